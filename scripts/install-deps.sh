@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs every Debian package that building, testing and CI need. Safe to run again.
+set -euo pipefail
+
+packages=(
+  # toolchain
+  build-essential cmake ninja-build ccache pkg-config git clang libclang-rt-14-dev
+  # Qt 6
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libqt6sql6-sqlite libqt6sql6-odbc libqt6sql6-psql
+  libgl-dev
+  # barcodes
+  libzint-dev
+  # data sources
+  unixodbc unixodbc-dev odbcinst libsqliteodbc tdsodbc odbc-postgresql sqlite3
+  postgresql postgresql-client mdbtools-dev libfreexl-dev libshp-dev
+  # tests and benchmarks
+  libgtest-dev libgmock-dev googletest libbenchmark-dev libzxing-dev poppler-utils
+  cups cups-client cups-bsd printer-driver-cups-pdf xvfb xauth
+  # fonts
+  fonts-liberation2 fonts-dejavu-core fontconfig
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+export DEBIAN_FRONTEND=noninteractive
+apt-get -o DPkg::Lock::Timeout=600 update
+apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${missing[@]}"
