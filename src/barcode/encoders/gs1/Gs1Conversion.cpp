@@ -1,5 +1,7 @@
 #include "barcode/encoders/gs1/Gs1Conversion.h"
 
+#include <cstddef>
+
 #include "barcode/encoders/gs1/Gs1AiTable.h"
 #include "barcode/encoders/pack/PackMessages.h"
 
@@ -18,7 +20,7 @@ bool allDigits(std::string_view text)
 
 bool isTildeMark(char c) { return c == '~' || c == '['; }
 
-Gs1Conversion failure(PackErrorCode code, std::string text, size_t index)
+Gs1Conversion failure(PackErrorCode code, std::string text, std::size_t index)
 {
     return Gs1Conversion{{}, pack::makeError(code, std::move(text), static_cast<int>(index) + 1)};
 }
@@ -27,8 +29,8 @@ Gs1Conversion failure(PackErrorCode code, std::string text, size_t index)
 struct Element {
     std::string_view identifier;
     std::string_view data;
-    size_t identifierAt = 0;
-    size_t dataAt = 0;
+    std::size_t identifierAt = 0;
+    std::size_t dataAt = 0;
 };
 
 // Checks one element against the table; an empty error means the element is good.
@@ -57,7 +59,7 @@ std::string convertPercent(std::string_view content)
 {
     std::string out;
     out.reserve(content.size());
-    for (size_t i = 0; i < content.size(); ++i) {
+    for (std::size_t i = 0; i < content.size(); ++i) {
         if (content[i] != '%') {
             out += content[i];
         } else if (i + 1 < content.size() && content[i + 1] == '%') {
@@ -77,7 +79,7 @@ std::string convertTilde(std::string_view content)
     if (content.empty())
         return out;
     out += content[0];
-    for (size_t i = 1; i < content.size(); ++i) {
+    for (std::size_t i = 1; i < content.size(); ++i) {
         const char c = content[i];
         if (!isTildeMark(c)) {
             out += c;
@@ -94,14 +96,14 @@ std::string convertTilde(std::string_view content)
 Gs1Conversion convertClassic(std::string_view content)
 {
     std::string out;
-    size_t i = 0;
+    std::size_t i = 0;
     while (i < content.size()) {
         if (content[i] != '(')
             return failure(PackErrorCode::erGS1, std::string(msg::kGs1Syntax), i);
-        const size_t close = content.find(')', i + 1);
+        const std::size_t close = content.find(')', i + 1);
         if (close == std::string_view::npos)
             return failure(PackErrorCode::erGS1, std::string(msg::kGs1Syntax), i);
-        size_t end = content.find('(', close + 1);
+        std::size_t end = content.find('(', close + 1);
         if (end == std::string_view::npos)
             end = content.size();
         const Element element{content.substr(i + 1, close - i - 1), content.substr(close + 1, end - close - 1),
