@@ -44,8 +44,9 @@ TEST(Pdf417Drawing, RowHeightsDifferByAtMostOnePixel)
     for (size_t i = 0; i < d.bars.size(); ++i) {
         const int h = d.bars[i].bottom - d.bars[i].top;
         EXPECT_TRUE(h == 14 || h == 15) << h;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_EQ(d.bars[i].top, d.bars[i - 1].bottom);
+        }
     }
 }
 
