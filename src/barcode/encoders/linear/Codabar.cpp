@@ -13,11 +13,13 @@ namespace {
 // before it.
 constexpr std::string_view Characters = "0123456789-$:/.+ABCD ";
 
-// Seven elements per character, bar first, '1' wide (EN 798).
+// Seven elements per character, bar first, '1' wide (EN 798). '+' has three wide bars like
+// ':' '/' '.', so it is 10 modules wide; a five-wide '+' of 12 modules is no Codabar
+// character and readers reject the symbol.
 constexpr std::array<std::string_view, 20> Elements = {
     "0000011", "0000110", "0001001", "1100000", "0010010", "1000010", "0100001",
     "0100100", "0110000", "1001000", "0001100", "0011000", "1000101", "1010001",
-    "1010100", "0011111", "0011010", "0101001", "0001011", "0001110"};
+    "1010100", "0010101", "0011010", "0101001", "0001011", "0001110"};
 
 bool IsStartStop(char c)
 {
