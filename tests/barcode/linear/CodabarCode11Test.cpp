@@ -69,8 +69,9 @@ TEST(Code11, CheckCharacters)
     for (const CheckCase& c : cases) {
         const std::string value = c.value;
         EXPECT_EQ(Code11Check(value, 10), c.c) << c.source;
-        if (c.k != '-')
+        if (c.k != '-') {
             EXPECT_EQ(Code11Check(value + c.c, 9), c.k) << c.source;
+        }
     }
     EXPECT_EQ(Code11Check("--", 9), '8');
 }

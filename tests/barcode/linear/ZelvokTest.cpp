@@ -77,8 +77,9 @@ TEST(Zelvok1D, DecodesAndEqualsZint)
         for (int px = 1; px <= 3; ++px)
             EXPECT_EQ(lineartest::Decode(modules, px, ZXing::BarcodeFormat::Code128), data) << data;
         // zint picks other code sets for "a1234567b" (C for the first pair already)
-        if (std::string(data) != "a1234567b")
+        if (std::string(data) != "a1234567b") {
             EXPECT_EQ(modules, lineartest::ZintModules(BARCODE_CODE128, data)) << data;
+        }
     }
 }
 
