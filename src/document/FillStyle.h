@@ -1,0 +1,47 @@
+#pragma once
+
+#include "document/Color.h"
+#include "document/Picture.h"
+#include "document/Schema.h"
+#include "document/StyleTypes.h"
+
+#include <QBrush>
+#include <QRectF>
+
+namespace kalvora {
+
+// The picture of a texture fill as a published object (its "Data" is written under
+// Fill.Texture.Data).
+class PictureObject : public Persistent {
+public:
+    Picture picture;
+    const ClassInfo& classInfo() const override;
+    static const ClassInfo& staticClassInfo();
+};
+
+// How a block's inside is painted.
+class FillStyle : public Persistent {
+public:
+    std::uint8_t Alpha = 255;
+    Argb Color = 0xFFFFFFFF;
+    FillStyleType Style = FillStyleType::FillSolid;
+    FillPatternType Pattern = FillPatternType::Horizontal;
+    Argb PatternColor = 0xFF000000;
+    Argb GradientColor = 0xFF000000;
+    double GradientAngle = 0;
+    PictureObject Texture;
+    WrapMode TextureWrap = WrapMode::WrapModeTile;
+
+    // Copies everything but Alpha and TextureWrap.
+    void assign(const FillStyle& other);
+    // Takes a copy of the picture; an empty picture leaves the texture as it was.
+    void setTexture(const Picture& picture);
+
+    // The brush for a block whose box runs from the `lefttop` to the `rightbottom` point.
+    QBrush makeBrush(const QRectF& box) const;
+
+    const ClassInfo& classInfo() const override;
+    static const ClassInfo& staticClassInfo();
+};
+
+} // namespace kalvora
