@@ -52,45 +52,47 @@ QPainterPath bandsArea(const QList<QPointF>& points, bool closed, qreal width,
     return area;
 }
 
-struct EndCaps {
-    LineEnd start;
-    LineEnd end;
-};
+QPainterPath unite(const QPainterPath& area, const QPainterPath& shape)
+{
+    if (shape.isEmpty())
+        return area;
+    return area.isEmpty() ? shape.simplified() : area.united(shape);
+}
 
-// One dash (or the whole of an undashed line) with the figures at its two ends; dash caps
-// lie inside the dash, the line's own caps beyond its ends.
-QPainterPath pieceArea(const Dash& dash, bool closed, const StrokeStyle& style, const LineEnds& ends)
+// One dash (or the whole of an undashed line) with its dash caps, which lie inside the
+// dash; the ends of the line itself get their caps elsewhere.
+QPainterPath pieceArea(const Dash& dash, bool closed, const StrokeStyle& style, LineEnd dashCap)
 {
     const qreal w = style.Width;
-    const EndCaps caps{dash.atStart ? ends.start : ends.dash, dash.atEnd ? ends.end : ends.dash};
-    auto inset = [&](LineEnd kind, bool lineEnd) {
-        return lineEnd ? lineEndInset(kind, w) : (kind == LineEnd::Flat ? 0 : w / 2);
-    };
+    const LineEnd startCap = dash.atStart ? LineEnd::Flat : dashCap;
+    const LineEnd endCap = dash.atEnd ? LineEnd::Flat : dashCap;
+    auto inset = [&](LineEnd kind) { return kind == LineEnd::Flat ? 0 : w / 2; };
     const QList<QPointF>& p = dash.points;
-    const QPointF outStart = unitVector(p[1], p[0]), outEnd = unitVector(p[p.size() - 2], p.last());
-    const QList<QPointF> body = closed ? p
-        : trimPolyline(p, inset(caps.start, dash.atStart), inset(caps.end, dash.atEnd));
+    const QList<QPointF> body = closed ? p : trimPolyline(p, inset(startCap), inset(endCap));
     QPainterPath area = bandsArea(body, closed, w, compoundBandsOf(style.Pattern));
     if (closed)
         return area;
-    const QPointF startTip = dash.atStart ? p.first() : body.first();
-    const QPointF endTip = dash.atEnd ? p.last() : body.last();
-    for (const QPainterPath& cap : {lineEndShape(caps.start, startTip, outStart, w),
-                                    lineEndShape(caps.end, endTip, outEnd, w)}) {
-        if (!cap.isEmpty())
-            area = area.isEmpty() ? cap.simplified() : area.united(cap);
-    }
-    return area;
+    area = unite(area, lineEndShape(startCap, body.first(), unitVector(p[1], p[0]), w));
+    return unite(area, lineEndShape(endCap, body.last(), unitVector(p[p.size() - 2], p.last()), w));
 }
 
-QList<Dash> piecesOf(const Polyline& line, const StrokeStyle& style, qreal flatness)
+// The dash lengths in document units; none for a continuous line, and none where dashes
+// finer than a device pixel would only grey the line.
+QList<qreal> dashLengths(const StrokeStyle& style, qreal flatness)
 {
     QList<qreal> lengths = dashLengthsOf(style.Pattern);
     for (qreal& length : lengths)
         length *= style.Width;
-    // Dashes finer than a device pixel would only grey the line: draw it whole.
-    if (lengths.isEmpty() || lengths[0] + lengths[1] < 4 * flatness)
-        return {Dash{line.points, !line.closed, !line.closed}};
+    if (!lengths.isEmpty() && lengths[0] + lengths[1] < 4 * flatness)
+        return {};
+    return lengths;
+}
+
+QList<Dash> piecesOf(const Polyline& line, const StrokeStyle& style, qreal flatness)
+{
+    const QList<qreal> lengths = dashLengths(style, flatness);
+    if (lengths.isEmpty())
+        return {Dash{line.points, true, true}};
     return splitIntoDashes(line, lengths, maxDashesPerLine);
 }
 
@@ -98,6 +100,32 @@ qreal unitsPerDevicePixel(const QPainter& painter)
 {
     const qreal scale = std::sqrt(std::abs(painter.deviceTransform().determinant()));
     return scale > 0 ? 1 / scale : 1;
+}
+
+// An open line: pulled back under arrow points, dashed, and capped at both ends.
+QPainterPath openLineArea(const Polyline& line, const StrokeStyle& style, qreal flatness)
+{
+    const qreal w = style.Width;
+    const LineEnds ends = lineEndsOf(style.Cap);
+    const QList<QPointF>& p = line.points;
+    const Polyline body{trimPolyline(p, lineEndInset(ends.start, w), lineEndInset(ends.end, w)), false};
+    QPainterPath area;
+    if (body.points.size() >= 2) {
+        for (const Dash& dash : piecesOf(body, style, flatness))
+            area.addPath(pieceArea(dash, false, style, ends.dash));
+    }
+    area = unite(area, lineEndShape(ends.start, p.first(), unitVector(p[1], p[0]), w));
+    return unite(area, lineEndShape(ends.end, p.last(), unitVector(p[p.size() - 2], p.last()), w));
+}
+
+QPainterPath closedLineArea(const Polyline& line, const StrokeStyle& style, qreal flatness)
+{
+    if (dashLengths(style, flatness).isEmpty())
+        return pieceArea(Dash{line.points, false, false}, true, style, LineEnd::Flat);
+    QPainterPath area;
+    for (const Dash& dash : piecesOf(line, style, flatness))
+        area.addPath(pieceArea(dash, false, style, lineEndsOf(style.Cap).dash));
+    return area;
 }
 
 } // namespace
@@ -108,12 +136,8 @@ QPainterPath outlineArea(const QPainterPath& path, const StrokeStyle& style, qre
     area.setFillRule(Qt::OddEvenFill);
     if (style.Clear || !(style.Width > 0))
         return area;
-    const LineEnds ends = lineEndsOf(style.Cap);
-    for (const Polyline& line : flattenPath(path, flatness)) {
-        const bool wholeClosed = line.closed && dashLengthsOf(style.Pattern).isEmpty();
-        for (const Dash& dash : piecesOf(line, style, flatness))
-            area.addPath(pieceArea(dash, wholeClosed, style, ends));
-    }
+    for (const Polyline& line : flattenPath(path, flatness))
+        area.addPath(line.closed ? closedLineArea(line, style, flatness) : openLineArea(line, style, flatness));
     return area;
 }
 

@@ -117,7 +117,7 @@ QList<Dash> splitIntoDashes(const Polyline& line, const QList<qreal>& lengths, i
 QList<QPointF> trimPolyline(const QList<QPointF>& points, qreal fromStart, qreal fromEnd)
 {
     const qreal total = polylineLength(points);
-    if (fromStart <= 0 && fromEnd <= 0)
+    if (points.size() < 2 || (fromStart <= 0 && fromEnd <= 0))
         return points;
     qreal from = fromStart, to = total - fromEnd;
     if (to <= from)

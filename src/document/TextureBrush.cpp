@@ -52,8 +52,13 @@ QImage clampedTile(const QImage& image, const QRectF& box, QPointF pixelSize)
 
 QPointF imageDpi(const QImage& image)
 {
-    auto dpi = [](int dotsPerMeter) { return dotsPerMeter > 0 ? dotsPerMeter * 0.0254 : fallbackDpi; };
-    return {dpi(image.dotsPerMeterX()), dpi(image.dotsPerMeterY())};
+    // Readers leave a picture without a resolution at QImage's default one.
+    const QImage plain(1, 1, QImage::Format_ARGB32);
+    auto dpi = [](int dotsPerMeter, int unset) {
+        return dotsPerMeter > 0 && dotsPerMeter != unset ? dotsPerMeter * 0.0254 : fallbackDpi;
+    };
+    return {dpi(image.dotsPerMeterX(), plain.dotsPerMeterX()),
+            dpi(image.dotsPerMeterY(), plain.dotsPerMeterY())};
 }
 
 QBrush textureBrush(const QImage& image, WrapMode wrap, const QRectF& box)

@@ -11,6 +11,7 @@
 namespace kalvora {
 
 // The picture's resolution in dots per inch (x, y); 96 where the picture names none.
+// (A picture that states exactly QImage's default resolution counts as naming none.)
 QPointF imageDpi(const QImage& image);
 
 // A brush that lays `image` from the origin of the painter's coordinates, one picture pixel
