@@ -96,6 +96,17 @@ QList<Dash> piecesOf(const Polyline& line, const StrokeStyle& style, qreal flatn
     return splitIntoDashes(line, lengths, maxDashesPerLine);
 }
 
+// Continuous single lines with the same plain cap at both ends: a QPen draws them alike,
+// curves unflattened and faster.
+bool plainPenSuffices(const StrokeStyle& style)
+{
+    const LineEnds ends = lineEndsOf(style.Cap);
+    const bool plainEnd = ends.start == LineEnd::Flat || ends.start == LineEnd::Round
+        || ends.start == LineEnd::Square;
+    return plainEnd && ends.start == ends.end && dashLengthsOf(style.Pattern).isEmpty()
+        && compoundBandsOf(style.Pattern).size() == 1;
+}
+
 qreal unitsPerDevicePixel(const QPainter& painter)
 {
     const qreal scale = std::sqrt(std::abs(painter.deviceTransform().determinant()));
@@ -150,7 +161,10 @@ void strokePath(QPainter& painter, const QPainterPath& path, const StrokeStyle& 
         painter.strokePath(path, QPen(color, 0));
         return;
     }
-    painter.fillPath(outlineArea(path, style, unitsPerDevicePixel(painter) / 4), color);
+    if (plainPenSuffices(style))
+        painter.strokePath(path, style.makePen());
+    else
+        painter.fillPath(outlineArea(path, style, unitsPerDevicePixel(painter) / 4), color);
 }
 
 void strokePolyline(QPainter& painter, const QPolygonF& points, const StrokeStyle& style)

@@ -182,6 +182,29 @@ TEST(Outline, TranslucentOutlinesCoverEachPixelOnce)
     }
 }
 
+TEST(Outline, HandDrawnAreaMatchesThePenWherePensSuffice)
+{
+    // Plain outlines go straight to a QPen; the hand-built area must agree with it.
+    QPainterPath path;
+    path.addRect(10, 10, 50, 30);
+    path.moveTo(70, 10);
+    path.lineTo(90, 50);
+    path.lineTo(75, 90);
+    for (auto cap : {LineCapType::CapFlat, LineCapType::CapRound, LineCapType::CapSquare}) {
+        SCOPED_TRACE(int(cap));
+        const StrokeStyle style = stroke(5, cap);
+        const QImage byPen = test::render(100, 100, [&](QPainter& p) { p.strokePath(path, style.makePen()); });
+        const QImage byArea = test::render(100, 100, [&](QPainter& p) {
+            p.fillPath(outlineArea(path, style, 0.1), Qt::black);
+        });
+        int differing = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                differing += isInk(byPen, x, y) != isInk(byArea, x, y);
+        EXPECT_LE(differing, 4) << "only edge pixels may differ";
+    }
+}
+
 TEST(Outline, WidthZeroDrawsOneDevicePixel)
 {
     const QImage image = test::render(100, 64, [&](QPainter& painter) {
