@@ -70,7 +70,7 @@ TEST(HatchCells, ThinDiagonalsAreShadedBesideTheLine)
 
 // Every style, painted through a painter that scales, shifts and turns, shows its cell once
 // every 8 device pixels, aligned with the device's own pixel grid.
-void expectDeviceCells(const QTransform& world)
+void expectDeviceCells(const QTransform& world, QPainter::RenderHints hints = {})
 {
     for (int p = 0; p < FillPatternCount; ++p) {
         const auto pattern = FillPatternType(p);
@@ -81,6 +81,7 @@ void expectDeviceCells(const QTransform& world)
         fill.PatternColor = 0xFF0000C0;
         fill.Color = 0xFFFFFF80;
         const QImage image = render(40, 40, [&](QPainter& painter) {
+            painter.setRenderHints(hints);
             painter.setWorldTransform(world);
             const QRectF everything = world.inverted().mapRect(QRectF(0, 0, 40, 40));
             painter.fillRect(everything, fill.makeBrush(everything, painter.deviceTransform()));
@@ -98,6 +99,12 @@ TEST(HatchBrush, CellsStayEightDevicePixelsUnderAScaledPainter)
 {
     expectDeviceCells(QTransform::fromScale(3.7795, 3.7795)); // millimetres at 96 dpi
     expectDeviceCells(QTransform::fromTranslate(5.25, -3.5).scale(0.3, 11.8));
+}
+
+TEST(HatchBrush, CellsStayCrispWithSmoothDrawing)
+{
+    expectDeviceCells(QTransform::fromTranslate(0.37, 1.5).scale(3.7795, 3.7795),
+                      QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
 }
 
 TEST(HatchBrush, CellsKeepToTheDeviceGridUnderARotatedPainter)
