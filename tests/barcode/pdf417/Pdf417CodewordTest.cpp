@@ -1,4 +1,4 @@
-#include "barcode/encoders/pdf417/Gf929.h"
+#include "barcode/encoders/pdf417/Pdf417ErrorCorrection.h"
 #include "barcode/encoders/pdf417/Pdf417DataCodewords.h"
 #include "barcode/encoders/pdf417/Pdf417Encoder.h"
 #include "barcode/encoders/pdf417/Pdf417Layout.h"
@@ -67,13 +67,20 @@ TEST(Pdf417Validation, ReportsTheFirstBadCharacter)
     EXPECT_EQ(hex.error.text, "Bad char in PDF417, position 2, char : G");
 }
 
-TEST(Gf929, GeneratorMatchesTheStandardCoefficients)
+TEST(Pdf417ErrorCorrection, DataFollowedByChecksIsACodeword)
 {
-    // ISO/IEC 15438 Annex F: error-correction levels 0, 1 and the first coefficients of level 2.
-    EXPECT_EQ(generatorCoefficients(2), (std::vector<int>{27, 917}));
-    EXPECT_EQ(generatorCoefficients(4), (std::vector<int>{522, 568, 723, 809}));
-    EXPECT_EQ(generatorCoefficients(8)[0], 237);
-    EXPECT_EQ(generatorCoefficients(8)[7], 379);
+    // With k = 2 the generator is x^2 - 12x + 27 (ISO/IEC 15438 Annex F: coefficients 27 and 917): the
+    // whole message evaluated at the roots 3 and 9 of the generator gives 0 mod 929.
+    const std::vector<int> data{5, 453, 178, 121, 239};
+    std::vector<int> message = data;
+    const std::vector<int> ecc = errorCorrectionCodewords(data, 2);
+    message.insert(message.end(), ecc.begin(), ecc.end());
+    for (int root : {3, 9}) {
+        long long value = 0;
+        for (int cw : message)
+            value = (value * root + cw) % 929;
+        EXPECT_EQ(value, 0) << root;
+    }
 }
 
 struct LayoutCase {

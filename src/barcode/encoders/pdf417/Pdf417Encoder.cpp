@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "barcode/encoders/pack/PackMessages.h"
-#include "barcode/encoders/pdf417/Gf929.h"
+#include "barcode/encoders/pdf417/Pdf417ErrorCorrection.h"
 #include "barcode/encoders/pdf417/MicroPdf417Tables.h"
 #include "barcode/encoders/pdf417/Pdf417DataCodewords.h"
 #include "barcode/encoders/pdf417/Pdf417Layout.h"
