@@ -99,3 +99,28 @@ inline std::vector<std::string> zintRows(zint_symbol* symbol, const std::string&
 }
 
 }  // namespace kalvora::testsupport
+
+#include "barcode/encoders/common/BitMatrix.h"
+
+namespace kalvora::testsupport {
+
+// A module matrix as rows of '1'/'0'.
+inline std::vector<std::string> matrixRows(const kalvora::encoders::BitMatrix& m)
+{
+    std::vector<std::string> rows;
+    for (int y = 0; y < m.height(); ++y) {
+        std::string row;
+        for (int x = 0; x < m.width(); ++x)
+            row += m.get(x, y) ? '1' : '0';
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+inline std::optional<Decoded> decodeMatrix(const kalvora::encoders::BitMatrix& m, ZXing::BarcodeFormat format,
+                                           int quiet = 4)
+{
+    return decodeRows(matrixRows(m), format, 4, 4, quiet);
+}
+
+}  // namespace kalvora::testsupport
