@@ -1,0 +1,51 @@
+#include "barcode/encoders/pack/PackDataMatrixEncoder.h"
+
+#include "barcode/encoders/common/DataMatrixSizes.h"
+#include "barcode/encoders/common/Ecc200Symbol.h"
+#include "barcode/encoders/gs1/Gs1Conversion.h"
+#include "barcode/encoders/pack/DmEncodation.h"
+
+namespace kalvora::encoders::pack {
+namespace {
+
+DataMatrixSymbol failed(PackError error)
+{
+    DataMatrixSymbol symbol;
+    symbol.error = std::move(error);
+    return symbol;
+}
+
+DataMatrixSymbol build(int index, std::vector<int> codewords)
+{
+    const DataMatrixSize& size = dataMatrixSizes()[static_cast<std::size_t>(index)];
+    DataMatrixSymbol symbol;
+    symbol.version = index + 1;
+    symbol.dataCodewords = codewords;
+    dm::appendPads(codewords, size.dataCodewords);
+    symbol.modules = ecc200Matrix(size, ecc200AddCheckCodewords(size, codewords));
+    return symbol;
+}
+
+}  // namespace
+
+DataMatrixSymbol encodePackDataMatrix(std::string_view content, const DataMatrixParams& params)
+{
+    gs1::Gs1Conversion converted = gs1::convertGs1(content, params.fnc1Type, params.fnc1InputType);
+    if (converted.error.failed())
+        return failed(std::move(converted.error));
+    const dm::Body body = dm::encodeBody(converted.text, params.encoding, gs1::isFirstPosition(params.fnc1Type));
+    const auto sizes = dataMatrixSizes();
+    const int count = static_cast<int>(sizes.size());
+    const bool fixed = params.version >= 1 && params.version <= count;
+    const int first = fixed ? params.version - 1 : 0;
+    const int last = fixed ? params.version - 1 : count - 1;
+    for (int i = first; i <= last; ++i) {
+        if (static_cast<int>(body.codewords.size()) > sizes[static_cast<std::size_t>(i)].dataCodewords)
+            continue;
+        if (auto codewords = dm::finishBody(body, sizes[static_cast<std::size_t>(i)].dataCodewords))
+            return build(i, std::move(*codewords));
+    }
+    return failed(makeError(PackErrorCode::erOutOfMaxCapacity, {}));
+}
+
+}  // namespace kalvora::encoders::pack
