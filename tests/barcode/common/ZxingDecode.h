@@ -1,6 +1,6 @@
 #pragma once
 // Decodes a module matrix with zxing-cpp: the matrix is rendered at a few pixels a module with
-// a quiet zone, then read as a pure symbol. Gives the decoded bytes, or nothing when unreadable.
+// a quiet zone, then read as a pure symbol (pure = false: searched for, in any orientation). Gives the decoded bytes, or nothing when unreadable.
 
 #include "barcode/encoders/common/BitMatrix.h"
 
@@ -15,7 +15,7 @@
 namespace kalvora::testing {
 
 inline std::optional<std::string> zxingDecode(const encoders::BitMatrix& m, ZXing::BarcodeFormat format,
-                                              int quiet = 4, int scale = 3)
+                                              int quiet = 4, int scale = 3, bool pure = true)
 {
     const int w = (m.width() + 2 * quiet) * scale, h = (m.height() + 2 * quiet) * scale;
     std::vector<std::uint8_t> pixels(std::size_t(w) * h, 255);
@@ -26,7 +26,7 @@ inline std::optional<std::string> zxingDecode(const encoders::BitMatrix& m, ZXin
                     for (int dx = 0; dx < scale; ++dx)
                         pixels[std::size_t((y + quiet) * scale + dy) * w + (x + quiet) * scale + dx] = 0;
     ZXing::DecodeHints hints;
-    hints.setFormats(format).setIsPure(true).setTryRotate(false);
+    hints.setFormats(format).setIsPure(pure);
     const ZXing::Result r = ZXing::ReadBarcode({pixels.data(), w, h, ZXing::ImageFormat::Lum}, hints);
     if (!r.isValid())
         return std::nullopt;
