@@ -1,0 +1,36 @@
+#pragma once
+
+#include "barcode/encoders/common/ModuleSink.h"
+
+#include <QBrush>
+#include <QPainter>
+
+namespace kalvora::encoders {
+class TBarkodQrcode;
+class TDataMatrix;
+}
+
+namespace kalvora {
+
+// Fills every module an encoder sends as a rectangle with one brush, in the painter's current
+// coordinate space.
+class ModulePainter : public encoders::ModuleSink {
+public:
+    ModulePainter(QPainter& painter, const QBrush& brush) : painter_(painter), brush_(brush) {}
+    void fillModule(double x, double y, double side) override;
+
+private:
+    QPainter& painter_;
+    QBrush brush_;
+};
+
+// The QR Code symbol of the encoder in the square (0, 0)-(S, S), S = min(width, height), turned
+// a quarter turn clockwise; nothing when the data do not fit. Antialiasing is off while the
+// modules are painted (so neighbouring modules leave no seams) and restored afterwards.
+void drawQrSymbol(QPainter& painter, encoders::TBarkodQrcode& qr, const QBrush& brush, double width, double height);
+
+// The Data Matrix symbol of the encoder from (0, 0) with module side S / max(rows, columns);
+// nothing when the data do not fit. Antialiasing as for drawQrSymbol.
+void drawDataMatrixSymbol(QPainter& painter, encoders::TDataMatrix& dm, const QBrush& brush, double side);
+
+} // namespace kalvora
