@@ -2,6 +2,9 @@
 
 #include "barcode/encoders/qr/QrMatrix.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace kalvora::encoders {
 
 // The penalty by which this encoder picks its mask (lower is better; not the standard's
@@ -18,5 +21,31 @@ namespace kalvora::encoders {
 //  4. the constant 10.
 // Computed with run-length tables: the rectangle search costs O(N) per search point.
 long qrMaskScore(const QrMatrix& m);
+
+// The same penalty with its working tables kept between calls (scoring eight masks allocates once).
+// Runs and finder-like patterns are counted on bit-packed rows and columns, 64 modules a word;
+// the rectangle search reads run lengths down the columns, each computed once when first needed.
+class QrMaskScorer {
+public:
+    long score(const QrMatrix& m);
+
+private:
+    struct Rect {
+        int top, left, bottom, right;
+    };
+    void pack(const BitMatrix& m);
+    long lineScores(const std::vector<std::uint64_t>& lines) const;
+    long blockScore(const QrMatrix& m);
+    int downRun(const BitMatrix& m, int r, int x);
+    long searchFrom(const BitMatrix& m, int r, int c, int bound);
+    bool covered(const Rect& q) const;
+
+    int n_ = 0;
+    int words_ = 0; // 64-bit words per packed line
+    std::vector<std::uint64_t> rows_;    // [y * words_ + x / 64]
+    std::vector<std::uint64_t> columns_; // [x * words_ + y / 64]
+    std::vector<std::int16_t> down_;     // [y * n + x]: equal modules from (x, y) downwards; 0 = not yet known
+    std::vector<Rect> recorded_;
+};
 
 } // namespace kalvora::encoders

@@ -48,17 +48,29 @@ void drawVersion(QrMatrix& m, int version)
     }
 }
 
-bool maskBit(int mask, int y, int x)
+// ISO/IEC 18004 Table 10; i is the row, j the column.
+template <int Mask>
+bool maskBit(int i, int j)
 {
-    switch (mask) {
-    case 0: return (y + x) % 2 == 0;
-    case 1: return y % 2 == 0;
-    case 2: return x % 3 == 0;
-    case 3: return (y + x) % 3 == 0;
-    case 4: return (y / 2 + x / 3) % 2 == 0;
-    case 5: return (y * x) % 2 + (y * x) % 3 == 0;
-    case 6: return ((y * x) % 2 + (y * x) % 3) % 2 == 0;
-    default: return ((y + x) % 2 + (y * x) % 3) % 2 == 0;
+    if constexpr (Mask == 0) return (i + j) % 2 == 0;
+    if constexpr (Mask == 1) return i % 2 == 0;
+    if constexpr (Mask == 2) return j % 3 == 0;
+    if constexpr (Mask == 3) return (i + j) % 3 == 0;
+    if constexpr (Mask == 4) return (i / 2 + j / 3) % 2 == 0;
+    if constexpr (Mask == 5) return (i * j) % 2 + (i * j) % 3 == 0;
+    if constexpr (Mask == 6) return ((i * j) % 2 + (i * j) % 3) % 2 == 0;
+    if constexpr (Mask == 7) return ((i + j) % 2 + (i * j) % 3) % 2 == 0;
+}
+
+template <int Mask>
+void applyMask(QrMatrix& m)
+{
+    const int n = m.modules.width();
+    for (int y = 0; y < n; ++y) {
+        const std::uint8_t* function = m.function.row(y);
+        std::uint8_t* row = m.modules.row(y);
+        for (int x = 0; x < n; ++x)
+            row[x] ^= std::uint8_t(!function[x] && maskBit<Mask>(y, x));
     }
 }
 
@@ -111,14 +123,10 @@ void qrPlaceCodewords(QrMatrix& m, std::span<const int> codewords)
 
 void qrApplyMask(QrMatrix& m, int mask)
 {
-    const int n = m.modules.width();
-    for (int y = 0; y < n; ++y) {
-        const std::uint8_t* function = m.function.row(y);
-        std::uint8_t* row = m.modules.row(y);
-        for (int x = 0; x < n; ++x)
-            if (!function[x] && maskBit(mask, y, x))
-                row[x] ^= 1;
-    }
+    using Apply = void (*)(QrMatrix&);
+    static constexpr Apply kApply[8] = {applyMask<0>, applyMask<1>, applyMask<2>, applyMask<3>,
+                                        applyMask<4>, applyMask<5>, applyMask<6>, applyMask<7>};
+    kApply[mask & 7](m);
 }
 
 void qrDrawFormat(QrMatrix& m, QrLevel level, int mask)

@@ -45,13 +45,15 @@ int TBarkodQrcode::chooseMask(const std::vector<int>& codewords, QrLevel level) 
 {
     QrMatrix placed = qrFunctionPatterns(chosenVersion_);
     qrPlaceCodewords(placed, codewords);
+    QrMatrix m = placed;
+    QrMaskScorer scorer;
     int best = 0;
     long bestScore = 0;
     for (int mask = 0; mask < 8; ++mask) {
-        QrMatrix m = placed;
+        m.modules = placed.modules; // same size: no new allocation
         qrApplyMask(m, mask);
         qrDrawFormat(m, level, mask);
-        const long score = qrMaskScore(m);
+        const long score = scorer.score(m);
         if (mask == 0 || score < bestScore) {
             best = mask;
             bestScore = score;
