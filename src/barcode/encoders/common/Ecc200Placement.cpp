@@ -131,12 +131,12 @@ std::vector<int> Placer::run()
         c += 1;
     } while (r < rows_ || c < cols_);
 
-    std::vector<int> out(cells_.size());
-    for (std::size_t i = 0; i < cells_.size(); ++i)
-        out[i] = cells_[i] == 0 ? kPlacementLight : cells_[i] - 8; // codeword numbers from 0
-    if (cells_.back() == 0) // unfilled 2 x 2 corner: a checkerboard, dark on its diagonal
-        out.back() = out[out.size() - cols_ - 2] = kPlacementDark;
-    return out;
+    const bool cornerUnfilled = cells_.back() == 0;
+    for (int& cell : cells_)
+        cell = cell == 0 ? kPlacementLight : cell - 8; // codeword numbers from 0
+    if (cornerUnfilled) // unfilled 2 x 2 corner: a checkerboard, dark on its diagonal
+        cells_.back() = cells_[cells_.size() - cols_ - 2] = kPlacementDark;
+    return std::move(cells_);
 }
 
 } // namespace

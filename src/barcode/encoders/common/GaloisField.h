@@ -15,6 +15,7 @@ public:
     static GaloisField prime(int p, int primitive);
 
     int size() const { return size_; }
+    bool isBinary() const { return binary_; }
     int add(int a, int b) const { return binary_ ? a ^ b : (a + b) % size_; }
     int negate(int a) const { return binary_ || a == 0 ? a : size_ - a; }
     int subtract(int a, int b) const { return add(a, negate(b)); }

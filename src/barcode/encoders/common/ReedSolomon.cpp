@@ -1,6 +1,7 @@
 #include "barcode/encoders/common/ReedSolomon.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace kalvora::encoders {
 
@@ -17,12 +18,36 @@ ReedSolomonEncoder::ReedSolomonEncoder(const GaloisField& field, int checkCount,
         }
         generator_ = std::move(next);
     }
+    for (std::size_t k = 1; k < generator_.size(); ++k)
+        generatorLog_.push_back(generator_[k] == 0 ? -1 : field.log(generator_[k]));
+}
+
+// GF(2^m): subtraction is exclusive or and the sign needs no care.
+void ReedSolomonEncoder::encodeBinary(std::span<const int> data, std::span<int> check) const
+{
+    const int n = checkCount();
+    std::fill(check.begin(), check.end(), 0);
+    for (int value : data) {
+        const int factor = value ^ check[0];
+        std::copy(check.begin() + 1, check.end(), check.begin());
+        check[n - 1] = 0;
+        if (factor == 0)
+            continue;
+        const int logFactor = field_.log(factor);
+        for (int k = 0; k < n; ++k)
+            if (generatorLog_[k] >= 0)
+                check[k] ^= field_.exp(logFactor + generatorLog_[k]);
+    }
 }
 
 void ReedSolomonEncoder::encode(std::span<const int> data, std::span<int> check) const
 {
     // Long division of d(x) x^n by g(x); the remainder lives in check, highest power first.
     const int n = checkCount();
+    if (field_.isBinary() && n > 0) {
+        encodeBinary(data, check);
+        return;
+    }
     std::fill(check.begin(), check.end(), 0);
     for (int value : data) {
         const int factor = field_.add(value, n > 0 ? check[0] : 0);

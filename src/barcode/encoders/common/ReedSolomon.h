@@ -24,8 +24,11 @@ public:
     std::vector<int> encode(std::span<const int> data) const;
 
 private:
+    void encodeBinary(std::span<const int> data, std::span<int> check) const;
+
     const GaloisField& field_;
-    std::vector<int> generator_; // coefficients, highest power first, leading 1
+    std::vector<int> generator_;    // coefficients, highest power first, leading 1
+    std::vector<int> generatorLog_; // log of generator_[k + 1], -1 for a zero coefficient
 };
 
 } // namespace kalvora::encoders
