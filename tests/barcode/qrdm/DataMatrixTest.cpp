@@ -111,6 +111,30 @@ TEST(TDataMatrix, EqualsZintWhereTheCodewordsAgree)
     }
 }
 
+struct ZintCase {
+    const char* text;
+    int latch; // first codeword: the encodation both choose
+};
+
+// Automatic encodation with the size we choose given to zint too: where both encoders choose
+// the same codewords, the symbols are equal module for module (expected: zint's symbol).
+TEST(TDataMatrix, AutomaticEncodationsEqualZintWhereTheyAgree)
+{
+    const ZintCase cases[] = {
+        {"ABCDEFGHIJKL", 230}, {"A1B2C3D4E5F6", 230}, {"lower case text", 239},
+        {"\xE7\xFE\x80\x81\x82\x83\x84\x85", 231}, {"\xE7\xFE\x80\x81\x82\x83\x84\x85\x86\x87\x88\x89\x8A", 231},
+        {"\xC7\xD6\xDC\xC7\xD6\xDC\xC7\xD6\xDC\xC7\xD6\xDC", 231},
+    };
+    for (const auto& c : cases) {
+        TDataMatrix dm;
+        dm.SetData(widen(c.text));
+        dm.SetMode(enumMode::mdAuto);
+        ASSERT_TRUE(dm.Generate()) << c.text;
+        EXPECT_EQ(dm.dataCodewords().front(), c.latch) << c.text;
+        EXPECT_EQ(dm.matrix(), zintMatrix({BARCODE_DATAMATRIX, -1, dm.chosenSize() + 1, 0}, c.text)) << c.text;
+    }
+}
+
 struct DmCase {
     const char* what; // the encoder's documented behaviour
     std::u16string text;

@@ -19,7 +19,9 @@ namespace kalvora::encoders {
 //  3. finder-like patterns: each 1011101 in a column, then in a row, adds 40 and the scan
 //     resumes four modules further on;
 //  4. the constant 10.
-// Computed with run-length tables: the rectangle search costs O(N) per search point.
+// The rectangle search sweeps the bounds of one start in a single pass over the columns to its
+// right (the widest uniform rectangle only grows as B falls), so it costs O(N) per start instead
+// of the O(N^4) of trying every bound and edge.
 long qrMaskScore(const QrMatrix& m);
 
 // The same penalty with its working tables kept between calls (scoring eight masks allocates once).
