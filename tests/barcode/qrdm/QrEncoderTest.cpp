@@ -68,6 +68,7 @@ TEST(TBarkodQrcode, VersionSearchAndCapacityLimits)
     const LimitCase cases[] = {
         {"version setting 5 with two bytes", 2, 0, 5, 5},
         {"version setting 0 gives version 1", 2, 0, 0, 1},
+        {"a version setting too small grows: 100 bytes at L need version 5", 100, 0, 2, 5},
         {"2953 bytes at L fit version 40", 2953, 0, 0, 40},
         {"2954 bytes at L draw nothing", 2954, 0, 0, 0},
         {"1273 bytes at H fit version 40", 1273, 3, 0, 40},
