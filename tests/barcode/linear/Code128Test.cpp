@@ -21,7 +21,7 @@ std::string TokenText(const TBarkodCode128& encoder)
     for (const Code128Token& token : encoder.Tokens()) {
         if (!text.empty())
             text += ' ';
-        text += token.text == "\t" ? "(tab)" : token.text;
+        text += token.text() == "\t" ? std::string_view("(tab)") : token.text();
     }
     return text;
 }

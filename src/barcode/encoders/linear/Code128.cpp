@@ -4,6 +4,8 @@
 #include "barcode/encoders/linear/DigitRules.h"
 #include "barcode/encoders/linear/LinearMessages.h"
 
+#include <algorithm>
+
 namespace kalvora::encoders {
 
 namespace {
@@ -36,6 +38,12 @@ char PreferredSet(std::string_view text)
 
 } // namespace
 
+Code128Token::Code128Token(std::string_view text, int symbolValue)
+    : length(static_cast<std::uint8_t>(text.copy(chars.data(), chars.size()))),
+      value(static_cast<std::uint8_t>(symbolValue))
+{
+}
+
 TBarkodCode128::TBarkodCode128()
 {
     Kod = "40329574";
@@ -58,16 +66,16 @@ bool TBarkodCode128::Allowed(unsigned char c) const
 void TBarkodCode128::Emit(char set, std::string_view text)
 {
     if (set != currentSet_) {
-        static constexpr const char* Start[] = {"START_A", "START_B", "START_C"};
-        static constexpr const char* Switch[] = {"CODE_A", "CODE_B", "CODE_C"};
+        static constexpr std::string_view Start[] = {"START_A", "START_B", "START_C"};
+        static constexpr std::string_view Switch[] = {"CODE_A", "CODE_B", "CODE_C"};
         const int index = set - 'A';
         if (currentSet_ == 0)
-            tokens_.push_back({Start[index], StartValue(set)});
+            tokens_.emplace_back(Start[index], StartValue(set));
         else
-            tokens_.push_back({Switch[index], SwitchValue(set)});
+            tokens_.emplace_back(Switch[index], SwitchValue(set));
         currentSet_ = set;
     }
-    tokens_.push_back({std::string(text), DataValue(set, text)});
+    tokens_.emplace_back(text, DataValue(set, text));
 }
 
 void TBarkodCode128::TokenizeSingle()
@@ -103,12 +111,7 @@ void TBarkodCode128::TokenizeDigitPairs()
 
 int TBarkodCode128::CheckValue() const
 {
-    if (tokens_.empty())
-        return 0;
-    long sum = tokens_[0].value;
-    for (std::size_t i = 1; i < tokens_.size(); ++i)
-        sum = (sum + static_cast<long>(i % 103) * tokens_[i].value) % 103;
-    return static_cast<int>(sum % 103);
+    return code128::CheckValue(tokens_, [](const Code128Token& token) { return token.value; });
 }
 
 bool TBarkodCode128::Encode(std::string& pattern)
@@ -123,16 +126,18 @@ bool TBarkodCode128::Encode(std::string& pattern)
             return Fail(messages::GecersizDeger);
     if (Tipi == Tipler::tC && Kod.size() % 2 != 0)
         Tipi = Tipler::tDYNAMIC;
+    // at most one start or switch symbol before every data symbol
+    tokens_.reserve(2 * Kod.size());
     if (Tipi == Tipler::tA || Tipi == Tipler::tB)
         TokenizeSingle();
     else
         TokenizeDigitPairs();
-    pattern.clear();
-    pattern.reserve(11 * (tokens_.size() + 1) + 13);
+    pattern.resize(11 * (tokens_.size() + 1) + 13);
+    char* out = pattern.data();
     for (const Code128Token& token : tokens_)
-        pattern += code128::Modules(token.value);
-    pattern += code128::Modules(CheckValue());
-    pattern += code128::Modules(code128::Stop);
+        out = std::copy_n(code128::Modules(token.value).data(), 11, out);
+    out = std::copy_n(code128::Modules(CheckValue()).data(), 11, out);
+    std::copy_n(code128::Modules(code128::Stop).data(), 13, out);
     return true;
 }
 

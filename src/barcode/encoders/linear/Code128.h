@@ -2,6 +2,9 @@
 
 #include "barcode/encoders/linear/TAnaBarkod.h"
 
+#include <array>
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 // Code 128 with automatic code sets or one fixed set. It never makes SHIFT or FNC symbols.
@@ -10,8 +13,13 @@ namespace kalvora::encoders {
 // One symbol of the encoding: a data character ("a"), a digit pair ("12") or an inserted
 // symbol ("START_B", "CODE_C"), with its symbol value.
 struct Code128Token {
-    std::string text;
-    int value = 0;
+    std::array<char, 8> chars{};
+    std::uint8_t length = 0;
+    std::uint8_t value = 0;
+
+    Code128Token() = default;
+    Code128Token(std::string_view text, int symbolValue);
+    std::string_view text() const { return {chars.data(), length}; }
 };
 
 class TBarkodCode128 : public TAnaBarkod {

@@ -70,10 +70,7 @@ private:
 
     int Check() const
     {
-        long sum = values_[0];
-        for (std::size_t i = 1; i < values_.size(); ++i)
-            sum = (sum + static_cast<long>(i % 103) * values_[i]) % 103;
-        return static_cast<int>(sum);
+        return code128::CheckValue(values_, [](int value) { return value; });
     }
 
     std::string_view data_;
