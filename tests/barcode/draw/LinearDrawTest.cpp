@@ -125,6 +125,21 @@ TEST(LinearDraw, EanDigitsStandUnderTheShortBarsOnlyWhenShown)
     }
 }
 
+TEST(LinearDraw, TextWiderThanTheSymbolSpreadsOverItsWidth)
+{
+    auto encoder = CreateLinearEncoder(LinearSymbology::CODE128);
+    encoder->Kod = "123456789012"; // 101 modules: 101 pixels, narrower than the text at 8 pt
+    const QImage image = Render(*encoder, 1);
+    const int textTop = 10 + static_cast<int>((15 - encoder->TextHeight()) * PixelsPerMm);
+    const QRect band(0, textTop, image.width(), image.height() - textTop);
+    const int inside = drawtest::CountPixels(image, band.adjusted(15, 0, 0, 0), qRgb(0, 0, 0));
+    EXPECT_GT(inside, 50);
+    // nothing left of the symbol (x < 15) and nothing beyond its end (x >= 15 + 101), but for
+    // the anti-aliased edge of the last glyph; the centred text would overflow by ~25 pixels
+    EXPECT_EQ(drawtest::CountPixels(image, QRect(0, textTop, 15, 200), qRgb(0, 0, 0)), 0);
+    EXPECT_EQ(drawtest::CountPixels(image, QRect(15 + 101 + 2, textTop, 200, 200), qRgb(0, 0, 0)), 0);
+}
+
 TEST(LinearDraw, InvalidValueDrawsTheHatchedBoxOverTheBlock)
 {
     EnsureApplication();
