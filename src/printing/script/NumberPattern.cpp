@@ -108,8 +108,8 @@ Layout scan(QStringView s)
             afterPoint = true;
         } else if (c == u',') {
             layout.thousands = true;
-        } else if ((c == u'E' || c == u'e') && scanExponent(layout, s, i) > 0) {
-            i += scanExponent(layout, s, i) - 1;
+        } else if (const qsizetype used = (c == u'E' || c == u'e') ? scanExponent(layout, s, i) : 0) {
+            i += used - 1;
         } else {
             addLiteral(layout, s.mid(i, 1));
         }
