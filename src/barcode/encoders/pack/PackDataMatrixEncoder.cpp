@@ -8,6 +8,10 @@
 namespace kalvora::encoders::pack {
 namespace {
 
+// No encodation packs more than two characters into a codeword (ASCII digit pairs), and 144 x 144
+// holds 1558 data codewords: longer data never fit, and are refused before the look-ahead runs.
+constexpr std::size_t kMaxDataLength = 2 * 1558;
+
 DataMatrixSymbol failed(PackError error)
 {
     DataMatrixSymbol symbol;
@@ -33,6 +37,8 @@ DataMatrixSymbol encodePackDataMatrix(std::string_view content, const DataMatrix
     gs1::Gs1Conversion converted = gs1::convertGs1(content, params.fnc1Type, params.fnc1InputType);
     if (converted.error.failed())
         return failed(std::move(converted.error));
+    if (converted.text.size() > kMaxDataLength)
+        return failed(makeError(PackErrorCode::erOutOfMaxCapacity, {}));
     const dm::Body body = dm::encodeBody(converted.text, params.encoding, gs1::isFirstPosition(params.fnc1Type));
     const auto sizes = dataMatrixSizes();
     const int count = static_cast<int>(sizes.size());
