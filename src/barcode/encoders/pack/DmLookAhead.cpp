@@ -38,11 +38,20 @@ void count(int c, Counts& n)
     n[B] += kOne;
 }
 
-// True when v + margin is below (strict) every count but the excluded ones.
-bool beatsAll(const Counts& r, int who, int margin, std::initializer_list<int> others)
+// True when the count of `who` plus the margin is below every count marked in `others` (a bit per
+// index).
+bool beatsAll(const Counts& r, int who, int margin, unsigned others)
 {
-    return std::all_of(others.begin(), others.end(), [&](int o) { return r[who] + margin < r[o]; });
+    const int v = r[static_cast<std::size_t>(who)] + margin;
+    for (std::size_t i = 0; i < kCount; ++i)
+        if (((others >> i) & 1u) && !(v < r[i]))
+            return false;
+    return true;
 }
+
+constexpr unsigned bit(int i) { return 1u << i; }
+constexpr unsigned kAll = bit(A) | bit(C) | bit(T) | bit(X) | bit(E) | bit(B);
+constexpr unsigned allBut(int i) { return kAll & ~bit(i); }
 
 bool x12TerminatorAhead(std::string_view data, std::size_t from)
 {
@@ -59,17 +68,17 @@ bool x12TerminatorAhead(std::string_view data, std::size_t from)
 // Step (r): a decision once at least four characters are counted, or nothing yet.
 bool decideEarly(const Counts& r, std::string_view data, std::size_t next, Scheme& out)
 {
-    if (beatsAll(r, A, kOne - 1, {C, T, X, E, B}))  // ascii + 1 <= every other
+    if (beatsAll(r, A, kOne - 1, allBut(A)))  // ascii + 1 <= every other
         out = Scheme::Ascii;
-    else if (r[B] + kOne <= r[A] || beatsAll(r, B, kOne, {C, T, X, E}))
+    else if (r[B] + kOne <= r[A] || beatsAll(r, B, kOne, allBut(B) & ~bit(A)))
         out = Scheme::Base256;
-    else if (beatsAll(r, E, kOne, {A, C, T, X, B}))
+    else if (beatsAll(r, E, kOne, allBut(E)))
         out = Scheme::Edifact;
-    else if (beatsAll(r, T, kOne, {A, C, X, E, B}))
+    else if (beatsAll(r, T, kOne, allBut(T)))
         out = Scheme::Text;
-    else if (beatsAll(r, X, kOne, {A, C, T, E, B}))
+    else if (beatsAll(r, X, kOne, allBut(X)))
         out = Scheme::X12;
-    else if (beatsAll(r, C, kOne, {A, T, E, B}) && r[C] <= r[X])
+    else if (beatsAll(r, C, kOne, allBut(C) & ~bit(X)) && r[C] <= r[X])
         out = r[C] < r[X] || !x12TerminatorAhead(data, next) ? Scheme::C40 : Scheme::X12;
     else
         return false;
@@ -79,15 +88,15 @@ bool decideEarly(const Counts& r, std::string_view data, std::size_t next, Schem
 // Step (k): the decision at the end of the data.
 Scheme decideAtEnd(const Counts& r)
 {
-    if (beatsAll(r, A, -1, {C, T, X, E, B}))  // ascii <= every other
+    if (beatsAll(r, A, -1, allBut(A)))  // ascii <= every other
         return Scheme::Ascii;
-    if (beatsAll(r, B, 0, {A, C, T, X, E}))
+    if (beatsAll(r, B, 0, allBut(B)))
         return Scheme::Base256;
-    if (beatsAll(r, E, 0, {A, C, T, X, B}))
+    if (beatsAll(r, E, 0, allBut(E)))
         return Scheme::Edifact;
-    if (beatsAll(r, T, 0, {A, C, X, E, B}))
+    if (beatsAll(r, T, 0, allBut(T)))
         return Scheme::Text;
-    if (beatsAll(r, X, 0, {A, C, T, E, B}))
+    if (beatsAll(r, X, 0, allBut(X)))
         return Scheme::X12;
     return Scheme::C40;
 }

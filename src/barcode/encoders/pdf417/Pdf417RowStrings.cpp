@@ -36,8 +36,10 @@ int nextAddress(int address, int step) { return (address - 1 + step) % kRapCount
 
 void appendModules(std::string& row, std::uint32_t value, int width)
 {
-    for (int bit = width - 1; bit >= 0; --bit)
-        row += ((value >> bit) & 1u) ? '1' : '0';
+    char modules[32];
+    for (int i = 0; i < width; ++i)
+        modules[i] = static_cast<char>('0' + ((value >> (width - 1 - i)) & 1u));
+    row.append(modules, static_cast<std::size_t>(width));
 }
 
 std::vector<std::string> pdf417Rows(const std::vector<int>& codewords, int rows, int cols, int level,
@@ -48,7 +50,9 @@ std::vector<std::string> pdf417Rows(const std::vector<int>& codewords, int rows,
     for (int r = 0; r < rows; ++r) {
         const int cluster = r % 3;
         const Indicators ind = rowIndicators(r, rows, cols, level);
-        std::string row = kStart;
+        std::string row;
+        row.reserve(static_cast<std::size_t>(kPatternWidth * (cols + 4) + 1));
+        row = kStart;
         appendModules(row, codewordPattern(cluster, ind.left), kPatternWidth);
         for (int c = 0; c < cols; ++c)
             appendModules(row, codewordPattern(cluster, codewords[static_cast<std::size_t>(r * cols + c)]), kPatternWidth);
@@ -71,6 +75,7 @@ std::vector<std::string> microPdf417Rows(const std::vector<int>& codewords, cons
     for (int r = 0; r < size.rows; ++r) {
         const int cluster = (size.firstCluster + r) % 3;
         std::string row;
+        row.reserve(static_cast<std::size_t>(kPatternWidth * size.columns + 3 * kRapWidth + 1));
         appendModules(row, sideRowAddressPattern(nextAddress(size.leftRap, r)), kRapWidth);
         for (int c = 0; c < size.columns; ++c) {
             if (c == centreBefore)
