@@ -62,6 +62,14 @@ TEST(PackQr, RefusesWhatItCannotWrite)
     EXPECT_EQ(notNumeric.error.text, "Geçersiz karakter (3.harf - a)");
     EXPECT_EQ(encodePackQr("AbC", qr(QrMode::QrAlphanumeric)).error.text, "Geçersiz karakter (2.harf - b)");
     EXPECT_EQ(encodePackQr("\x81", qr(QrMode::QrKanji)).error.code, PackErrorCode::erCharOutOfSet);
+    EXPECT_EQ(encodePackQr("AB", qr(QrMode::QrKanji)).error.text, "Geçersiz karakter (1.harf - A)");
+    // Micro QR has no level H, and M1 holds digits only.
+    EXPECT_EQ(encodePackQr("1", qr(QrMode::QrAutomatic, 0, L::QrEccLevelH, 0, true)).error.text,
+              "Max. QR code capacity exceded.");
+    EXPECT_EQ(encodePackQr("A", qr(QrMode::QrAutomatic, 1, L::QrEccLevelL, 0, true)).error.code,
+              PackErrorCode::erOutOfMaxCapacity);
+    // Micro QR takes M4 for a larger version.
+    EXPECT_EQ(encodePackQr("1", qr(QrMode::QrAutomatic, 9, L::QrEccLevelL, 0, true)).version, 4);
 }
 
 struct DecodeCase {
@@ -108,6 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "10ABC\x1d" "17251231"},
         DecodeCase{"gs1_numeric", gs1(qr(), Fnc1Type::fnc1FirstPosition, Fnc1InputType::gs1Classic),
                    "(01)08680364066519", "0108680364066519"},
+        DecodeCase{"kanji_iso_example", qr(QrMode::QrKanji), "\x93\x5f\xe4\xaa", ""},
+        DecodeCase{"fnc1_second_position", gs1(qr(), Fnc1Type::fnc1SecondPosition, Fnc1InputType::gs1Separators),
+                   "a12345", ""},  // the reader puts the application indicator back in front
         DecodeCase{"gs1_bytes", gs1(qr(), Fnc1Type::fnc1GS1, Fnc1InputType::gs1Percent), "10abc%21xyz",
                    "10abc\x1d" "21xyz"}),
     [](const auto& info) { return std::string(info.param.name); });

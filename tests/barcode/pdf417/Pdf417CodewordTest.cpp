@@ -45,6 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "ABCDE\xc3\xa9", {900, 1, 63, 149, 901, 0xc3, 0xa9}},
         CodewordCase{"single control byte after text is shifted", M::psPDF417AutoCode, "ABCDE\x01",
                      {900, 1, 63, 149, 913, 1}},
+        CodewordCase{"single byte after a numeric run is not shifted but latched", M::psPDF417AutoCode,
+                     "ABCDE1234567890123\x01", {900, 1, 63, 149, 902, 17, 110, 836, 811, 223, 901, 1}},
         CodewordCase{"byte run keeps four printable characters, stops at the fifth", M::psPDF417AutoCode,
                      "ABCDE\x01" "FGHIJ", {900, 1, 63, 149, 901, 1, 'F', 'G', 'H', 'I', 901, 'J'}},
         CodewordCase{"short printable run stays in the byte run", M::psPDF417AutoCode, "\x01" "AB",

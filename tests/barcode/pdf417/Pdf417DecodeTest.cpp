@@ -58,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"auto_mixed", p(M::psPDF417AutoCode), mixedContent(), ""},
         DecodeCase{"auto_letters_digits", p(M::psPDF417AutoCode), "ABCDEFGH12345678901234", ""},
         DecodeCase{"auto_shift_byte", p(M::psPDF417AutoCode), "ABCDE\x01", ""},
+        DecodeCase{"auto_byte_after_numeric", p(M::psPDF417AutoCode), "ABCDE1234567890123\x01", ""},
         DecodeCase{"auto_all_bytes", p(M::psPDF417AutoCode), allBytes(), ""},
         DecodeCase{"auto_block_defaults", p(M::psPDF417AutoCode, kAutomaticLevel, 10, 3), "Kalvora", ""},
         DecodeCase{"alphanumeric", p(M::psPDF417Alphanumeric), "Text mode: a-z A-Z 0-9 (ok) ~{|}\r\n\tend", ""},
