@@ -83,3 +83,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+TEST(Pdf417ReadsInEveryShape, ColumnsAndLevels)
+{
+    const std::string content = "Kalvora PDF417 0123456789012345678 shape test";
+    for (int cols = 3; cols <= 30; ++cols)
+        for (int level : {0, 3, 8}) {
+            if (level == 8 && cols < 12)
+                continue;  // 512 check codewords need at least 12 columns within 90 rows
+            const Pdf417Symbol symbol = encodePdf417(content, p(M::psPDF417AutoCode, level, 0, cols));
+            ASSERT_FALSE(symbol.error.failed()) << cols << " columns, level " << level << ": " << symbol.error.text;
+            const auto decoded = decodeRows(symbol.rows, ZXing::BarcodeFormat::PDF417, 2, 6, 4);
+            ASSERT_TRUE(decoded) << cols << " columns, level " << level;
+            EXPECT_EQ(decoded->bytes, content);
+        }
+}
+
+}  // namespace

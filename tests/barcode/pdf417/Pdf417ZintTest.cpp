@@ -86,3 +86,34 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+#include "barcode/encoders/pdf417/MicroPdf417Tables.h"
+
+namespace {
+
+// Byte data whose byte compaction gives exactly `codewords` codewords (latch included), or empty.
+std::string bytesGiving(int codewords)
+{
+    for (int length = 1; length < 300; ++length)
+        if (1 + 5 * (length / 6) + length % 6 == codewords)
+            return bytes(static_cast<size_t>(length));
+    return {};
+}
+
+TEST(MicroPdf417AgreesWithZint, InEverySize)
+{
+    // zint takes the first size of the requested columns that holds the data; data that fill a size
+    // (at most 125 codewords, our limit) make both choose it.
+    for (const MicroPdf417Size& size : microPdf417Sizes()) {
+        const std::string data = bytesGiving(std::min(size.dataCapacity(), 125));
+        ASSERT_FALSE(data.empty());
+        const Pdf417Symbol ours = encodePdf417(data, p(M::psPDF417Binary, 0, size.columns, Pdf417Kind::pkMicro));
+        ASSERT_FALSE(ours.error.failed()) << ours.error.text;
+        EXPECT_EQ(ours.usedRows, size.rows);
+        ZintSymbol zint = makeZint(BARCODE_MICROPDF417);
+        zint->option_2 = size.columns;
+        EXPECT_EQ(ours.rows, zintRows(zint.get(), data)) << size.columns << " x " << size.rows;
+    }
+}
+
+}  // namespace
