@@ -1,7 +1,78 @@
-#include <QGuiApplication>
+#include "app/CommandLine.h"
+#include "document/BlockDocument.h"
+#include "document/LabelImage.h"
+#include "fileformat/DesignFile.h"
+#include "fileformat/ReadError.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+using namespace kalvora;
+
+namespace {
+
+enum ExitCode { Done = 0, Usage = 1, UnreadableDesign = 2, NoDataSource = 3, PrintFailed = 4 };
+
+void printError(const QString& text)
+{
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
+// The scriptable jobs: everything runs without a window.
+int runHeadless(const app::CommandLine& cl)
+{
+    if (cl.design.isEmpty()) {
+        printError(QStringLiteral("a design file is needed"));
+        return Usage;
+    }
+    BlockDocument document;
+    try {
+        fileformat::LoadFromTextFile(document, cl.design);
+    } catch (const fileformat::ReadError& e) {
+        printError(e.message());
+        return UnreadableDesign;
+    }
+    if (!cl.resaveOut.isEmpty()) {
+        QString error;
+        if (!fileformat::SaveToTextFile(document, cl.resaveOut, &error)) {
+            printError(error);
+            return Usage;
+        }
+    }
+    if (!cl.pngOut.isEmpty()) {
+        const QImage image = renderLabelImage(document, cl.dpi);
+        if (!image.save(cl.pngOut, "PNG")) {
+            printError(QStringLiteral("cannot write %1").arg(cl.pngOut));
+            return Usage;
+        }
+    }
+    return Done;
+}
+
+void chooseOffscreenWithoutDisplay()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
-    QGuiApplication app(argc, argv);
-    return 0;
+    chooseOffscreenWithoutDisplay();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kalvora"));
+    QString error;
+    const auto cl = app::parseCommandLine(app.arguments().mid(1), &error);
+    if (!cl) {
+        printError(error);
+        return Usage;
+    }
+    if (cl->headless())
+        return runHeadless(*cl);
+    // The designer's window arrives with its own work; until then there is nothing to show.
+    printError(QStringLiteral("Tesmar: the designer window is not available yet; use --png or --resave"));
+    return Usage;
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace kalvora::app {
+
+// What Tesmar was asked to do on its command line.
+struct CommandLine {
+    QString design;          // the design to open, if any
+    bool printDialog = false; // "/yaz"
+    bool printNow = false;    // "/hemen"
+    QString pdfOut;          // --pdf OUT.pdf
+    QString previewPdfOut;   // --preview-pdf OUT.pdf
+    QString pngOut;          // --png OUT.png
+    int dpi = 300;           // --dpi N
+    QString resaveOut;       // --resave OUT.bed
+
+    bool headless() const { return !pngOut.isEmpty() || !resaveOut.isEmpty() || !pdfOut.isEmpty() || !previewPdfOut.isEmpty(); }
+};
+
+// Parses the arguments after the program name. Switches are recognised only in lower case, as
+// they are written; an unknown option or a missing value gives an error text.
+std::optional<CommandLine> parseCommandLine(const QStringList& arguments, QString* error);
+
+} // namespace kalvora::app

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "document/Block.h"
+
+namespace kalvora {
+
+// A rectangle over the box, unfilled until a fill is chosen.
+class Rect : public Block {
+public:
+    Rect();
+    void Draw(QPainter& painter) override;
+
+    const ClassInfo& classInfo() const override;
+    static const ClassInfo& staticClassInfo();
+};
+
+// A rectangle filled white from the start.
+class NewRect : public Rect {
+public:
+    NewRect();
+
+    const ClassInfo& classInfo() const override;
+    static const ClassInfo& staticClassInfo();
+};
+
+} // namespace kalvora

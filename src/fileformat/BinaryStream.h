@@ -1,0 +1,18 @@
+#pragma once
+
+// The binary object stream: "TPF0", then the same tree as the object text with tagged values.
+
+#include "fileformat/ObjectTree.h"
+
+#include <QByteArrayView>
+
+namespace kalvora::fileformat {
+
+QByteArray writeBinaryStream(const ObjectNode& root);
+// Throws ReadError: "Invalid stream format" without the signature, "Stream read error" when the
+// data end early or claim more bytes than there are.
+ObjectNode readBinaryStream(QByteArrayView data);
+
+bool looksLikeBinaryStream(QByteArrayView data);
+
+} // namespace kalvora::fileformat

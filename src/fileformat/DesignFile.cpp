@@ -1,0 +1,82 @@
+#include "fileformat/DesignFile.h"
+
+#include "document/BlockDocument.h"
+#include "fileformat/BinaryStream.h"
+#include "fileformat/ObjectReader.h"
+#include "fileformat/ObjectWriter.h"
+#include "fileformat/ReadError.h"
+#include "fileformat/TextParser.h"
+#include "fileformat/TextWriter.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace kalvora::fileformat {
+
+namespace {
+
+QByteArray readWholeFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ReadError(msg::cannotOpen(path, file.errorString()));
+    return file.readAll();
+}
+
+bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QByteArray SaveToTextStream(const BlockDocument& document)
+{
+    return writeObjectText(documentTree(document));
+}
+
+QByteArray SaveToBinaryStream(const BlockDocument& document)
+{
+    return writeBinaryStream(documentTree(document));
+}
+
+void LoadFromTextStream(BlockDocument& document, const QByteArray& data)
+{
+    document.ResetRoot();
+    const ObjectNode tree = looksLikeBinaryStream(data) ? readBinaryStream(data) : parseObjectText(data);
+    readDocument(document, tree);
+}
+
+void LoadFromBinaryStream(BlockDocument& document, const QByteArray& data)
+{
+    document.ResetRoot();
+    readDocument(document, readBinaryStream(data));
+}
+
+void LoadFromTextFile(BlockDocument& document, const QString& path)
+{
+    LoadFromTextStream(document, readWholeFile(path));
+}
+
+void LoadFromBinaryFile(BlockDocument& document, const QString& path)
+{
+    LoadFromBinaryStream(document, readWholeFile(path));
+}
+
+bool SaveToTextFile(const BlockDocument& document, const QString& path, QString* error)
+{
+    return writeAtomically(path, SaveToTextStream(document), error);
+}
+
+bool SaveToBinaryFile(const BlockDocument& document, const QString& path, QString* error)
+{
+    return writeAtomically(path, SaveToBinaryStream(document), error);
+}
+
+} // namespace kalvora::fileformat
