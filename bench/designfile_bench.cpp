@@ -1,0 +1,105 @@
+// Reading and writing a design of 10,000 blocks (mixed classes, captions, points).
+
+#include "document/BlockDocument.h"
+#include "document/TextBlock.h"
+#include "document/shapes/Ellipse.h"
+#include "document/shapes/Rect.h"
+#include "fileformat/BinaryStream.h"
+#include "fileformat/DesignFile.h"
+#include "fileformat/ObjectWriter.h"
+#include "fileformat/TextParser.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace kalvora;
+
+namespace {
+
+std::unique_ptr<Block> makeBlock(int i)
+{
+    std::unique_ptr<Block> b;
+    switch (i % 4) {
+    case 0: b = std::make_unique<Rect>(); break;
+    case 1: b = std::make_unique<Ellipse>(); break;
+    case 2: b = std::make_unique<NewRect>(); break;
+    default: {
+        auto t = std::make_unique<TextBlock>();
+        t->Text = QStringLiteral("\u00DCr\u00FCn %1 \u2014 Kalvora etiket metni, seri %2").arg(i).arg(i * 7);
+        b = std::move(t);
+    }
+    }
+    b->setCaptionText(QStringLiteral("Ba\u015Fl\u0131k %1").arg(i));
+    return b;
+}
+
+const BlockDocument& bigDocument()
+{
+    static BlockDocument* document = [] {
+        auto* d = new BlockDocument;
+        d->setUnitType(UnitType::Millimeter);
+        for (int i = 0; i < 10000; ++i) {
+            std::unique_ptr<Block> b = makeBlock(i);
+            Block* raw = b.get();
+            d->root().AddBlock(std::move(b));
+            raw->SetBounds(i % 70, (i / 70) % 30, 5 + i % 13, 3 + i % 7, (i % 9) * 10.0, false);
+        }
+        return d;
+    }();
+    return *document;
+}
+
+const QByteArray& bigText()
+{
+    static const QByteArray text = fileformat::SaveToTextStream(bigDocument());
+    return text;
+}
+
+void WriteText(benchmark::State& state)
+{
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        QByteArray text = fileformat::SaveToTextStream(bigDocument());
+        bytes += std::size_t(text.size());
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetBytesProcessed(std::int64_t(bytes));
+}
+
+void ReadText(benchmark::State& state)
+{
+    const QByteArray& text = bigText();
+    for (auto _ : state) {
+        BlockDocument document;
+        fileformat::LoadFromTextStream(document, text);
+        benchmark::DoNotOptimize(document);
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * text.size());
+}
+
+// The two halves of reading, apart: text to tree, and tree to blocks.
+void ParseTextOnly(benchmark::State& state)
+{
+    const QByteArray& text = bigText();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fileformat::parseObjectText(text));
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * text.size());
+}
+
+void WriteBinary(benchmark::State& state)
+{
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        QByteArray stream = fileformat::SaveToBinaryStream(bigDocument());
+        bytes += std::size_t(stream.size());
+        benchmark::DoNotOptimize(stream);
+    }
+    state.SetBytesProcessed(std::int64_t(bytes));
+}
+
+} // namespace
+
+BENCHMARK(WriteText)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadText)->Unit(benchmark::kMillisecond);
+BENCHMARK(ParseTextOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteBinary)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
