@@ -15,7 +15,7 @@ struct ClassInfo;
 
 struct BlockClass {
     const ClassInfo* info;
-    std::unique_ptr<Block> (*create)();
+    std::function<std::unique_ptr<Block>()> create;
 };
 
 // Every class a design may name, in no particular order.

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "document/Block.h"
+
+namespace kalvora {
+
+// A Code 128 symbol drawn by the Code 128 component.
+class Dovrin1d : public Block {
+public:
+    Dovrin1d();
+
+    QString BarkodYazi = QStringLiteral("869012341234");
+    bool AutoSize = true; // stored only
+
+    const ClassInfo& classInfo() const override;
+    static const ClassInfo& staticClassInfo();
+};
+
+} // namespace kalvora

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "barcode/blocks/PackTypes.h"
+#include "document/Block.h"
+
+namespace kalvora {
+
+// A Data Matrix symbol carrying a GS1 element string, drawn through the component pack.
+class Gs1Datamatrix : public Block {
+public:
+    Gs1Datamatrix();
+
+    QString BarkodYazi = QStringLiteral("(01)08680364066519");
+    TpsDataMatrixEncoding Mode = TpsDataMatrixEncoding::dmeAutomatic;
+    TpsDataMatrixVersion Format = TpsDataMatrixVersion::psDMAutomatic; // symbol size
+    TpsFNC1InputType Fnc1GirisTipi = TpsFNC1InputType::gs1Classic;
+    TpsFNC1Type Fnc1Tipi = TpsFNC1Type::fnc1GS1;
+
+    const ClassInfo& classInfo() const override;
+    static const ClassInfo& staticClassInfo();
+};
+
+} // namespace kalvora

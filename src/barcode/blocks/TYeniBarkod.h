@@ -1,0 +1,27 @@
+#pragma once
+
+#include "barcode/blocks/BarcodeTypes.h"
+#include "document/Block.h"
+
+namespace kalvora {
+
+// A linear barcode drawn by the program's own encoders.
+class TYeniBarkod : public Block {
+public:
+    TYeniBarkod();
+
+    QString BarkodYazi = QStringLiteral("8690050220521"); // the text as entered
+    bool AutoSize = true;      // stored only
+    double PixelGenislik = 1;  // stored only
+    double XBoyut = 1;         // stored only
+    TBarkodtipi Tipi = TBarkodtipi::tCODE128;
+    bool YaziGoster = true;    // show the human-readable text
+
+    // The sample value offered for a symbology.
+    static QString sampleValue(TBarkodtipi type);
+
+    const ClassInfo& classInfo() const override;
+    static const ClassInfo& staticClassInfo();
+};
+
+} // namespace kalvora

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "document/Block.h"
+#include "document/Picture.h"
+
+namespace kalvora {
+
+// The picture of an image block as a published object. Its "Data" is a bitmap's own data
+// without a class name (written under Image.Data).
+class BitmapObject : public Persistent {
+public:
+    Picture picture;
+
+    const ClassInfo& classInfo() const override;
+    static const ClassInfo& staticClassInfo();
+};
+
+// A picture in the box: embedded in the design (`Gomulu`) or kept by file name.
+class Image : public Block {
+public:
+    Image();
+
+    // The published property `Image`.
+    const Picture& picture() const { return m_image.picture; }
+    // A metafile is kept as it is and is never embedded (`Gomulu` becomes False); every other
+    // picture becomes a bitmap.
+    void setPicture(const Picture& picture);
+
+    bool Orantili = true;   // keep the picture's proportions, centred in the box
+    QString DosyaIsmi = QStringLiteral("isimsiz");
+    bool Gomulu = false;    // declared default True: a design without the line embeds
+    bool YatayAyna = false; // mirror horizontally
+    bool DikeyAyna = false; // mirror vertically
+
+    void propertiesRead(const std::vector<QByteArray>& paths) override;
+
+    const ClassInfo& classInfo() const override;
+    static const ClassInfo& staticClassInfo();
+
+private:
+    BitmapObject m_image;
+};
+
+} // namespace kalvora
