@@ -182,9 +182,9 @@ bool isBlockPath(const QString& line)
 
 void PrintTo(const ClassCase& c, std::ostream* os) { *os << c.className; }
 
-class Construction : public ::testing::TestWithParam<ClassCase> {};
+class ClassConstruction : public ::testing::TestWithParam<ClassCase> {};
 
-TEST_P(Construction, PublishesItsPropertiesInDeclarationOrder)
+TEST_P(ClassConstruction, PublishesItsPropertiesInDeclarationOrder)
 {
     const ClassCase& c = GetParam();
     const std::unique_ptr<Block> block = makeBlock(c.className);
@@ -194,7 +194,7 @@ TEST_P(Construction, PublishesItsPropertiesInDeclarationOrder)
     EXPECT_EQ(ownPropertyNames(block->classInfo()), expected);
 }
 
-TEST_P(Construction, WritesItsConstructionDefaults)
+TEST_P(ClassConstruction, WritesItsConstructionDefaults)
 {
     const ClassCase& c = GetParam();
     const QStringList lines = writtenLines(*documentWith(makeBlock(c.className)));
@@ -214,7 +214,7 @@ TEST_P(Construction, WritesItsConstructionDefaults)
             EXPECT_FALSE(line.startsWith(path + QStringLiteral(" ="))) << qPrintable(line);
 }
 
-TEST_P(Construction, CarriesItsPoints)
+TEST_P(ClassConstruction, CarriesItsPoints)
 {
     const ClassCase& c = GetParam();
     const std::unique_ptr<Block> block = makeBlock(c.className);
@@ -238,7 +238,7 @@ TEST_P(Construction, CarriesItsPoints)
     }
 }
 
-TEST_P(Construction, HasItsCaptionAndFlags)
+TEST_P(ClassConstruction, HasItsCaptionAndFlags)
 {
     const ClassCase& c = GetParam();
     const std::unique_ptr<Block> block = makeBlock(c.className);
@@ -254,7 +254,7 @@ TEST_P(Construction, HasItsCaptionAndFlags)
     EXPECT_DOUBLE_EQ(block->Height(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryClass, Construction, ::testing::ValuesIn(allCases()),
+INSTANTIATE_TEST_SUITE_P(EveryClass, ClassConstruction, ::testing::ValuesIn(allCases()),
                          [](const auto& info) { return std::string(info.param.className); });
 
 } // namespace

@@ -55,7 +55,7 @@ std::unique_ptr<Block> placedBlock(const BlockClass& cls, bool change)
 
 void PrintTo(const BlockClass* c, std::ostream* os) { *os << c->info->name; }
 
-struct RoundTrip : ::testing::TestWithParam<const BlockClass*> {};
+struct ClassRoundTrip : ::testing::TestWithParam<const BlockClass*> {};
 
 void expectRoundTrips(const BlockDocument& document)
 {
@@ -70,12 +70,12 @@ void expectRoundTrips(const BlockDocument& document)
     EXPECT_EQ(fileformat::SaveToBinaryStream(fromBinary), binary);
 }
 
-TEST_P(RoundTrip, WithConstructionValues)
+TEST_P(ClassRoundTrip, WithConstructionValues)
 {
     expectRoundTrips(*documentWith(placedBlock(*GetParam(), false)));
 }
 
-TEST_P(RoundTrip, WithEveryOwnPropertyChanged)
+TEST_P(ClassRoundTrip, WithEveryOwnPropertyChanged)
 {
     expectRoundTrips(*documentWith(placedBlock(*GetParam(), true)));
 }
@@ -89,10 +89,10 @@ std::vector<const BlockClass*> blockClassesButRoot()
     return classes;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryClass, RoundTrip, ::testing::ValuesIn(blockClassesButRoot()),
+INSTANTIATE_TEST_SUITE_P(EveryClass, ClassRoundTrip, ::testing::ValuesIn(blockClassesButRoot()),
                          [](const auto& info) { return std::string(info.param->info->name); });
 
-TEST(RoundTrip, EveryClassInOneDesign)
+TEST(ClassRoundTrip, EveryClassInOneDesign)
 {
     BlockDocument document;
     for (const BlockClass* cls : blockClassesButRoot())
