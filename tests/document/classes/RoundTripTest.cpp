@@ -53,8 +53,6 @@ std::unique_ptr<Block> placedBlock(const BlockClass& cls, bool change)
     return block;
 }
 
-void PrintTo(const BlockClass* c, std::ostream* os) { *os << c->info->name; }
-
 struct ClassRoundTrip : ::testing::TestWithParam<const BlockClass*> {};
 
 void expectRoundTrips(const BlockDocument& document)
