@@ -44,7 +44,7 @@ void run(benchmark::State& state, const std::function<void(QPainter&, const QPai
 void BM_QtPenSolid(benchmark::State& state)
 {
     run(state, [](QPainter& p, const QPainterPath& path) {
-        p.strokePath(path, style(LineCapType::CapFlat, LinePatternType::LinePaternSolid).makePen());
+        p.strokePath(path, style(LineCapType::CapFlat, LinePatternType::LinePaternSolid).MakePen());
     });
 }
 
@@ -58,7 +58,7 @@ void BM_OutlineSolid(benchmark::State& state)
 void BM_QtPenDashed(benchmark::State& state)
 {
     run(state, [](QPainter& p, const QPainterPath& path) {
-        p.strokePath(path, style(LineCapType::CapFlat, LinePatternType::LinePaternDashDot).makePen());
+        p.strokePath(path, style(LineCapType::CapFlat, LinePatternType::LinePaternDashDot).MakePen());
     });
 }
 

@@ -39,10 +39,10 @@ public:
     void setTexture(const Picture& picture);
 
     // The brush for a block whose box runs from the `lefttop` to the `rightbottom` point.
-    QBrush makeBrush(const QRectF& box) const;
+    QBrush MakeBrush(const QRectF& box) const;
     // The same, with hatch cells laid on the device pixel grid of a painter whose
     // `deviceTransform()` is given (blocks paint with this one).
-    QBrush makeBrush(const QRectF& box, const QTransform& deviceTransform) const;
+    QBrush MakeBrush(const QRectF& box, const QTransform& deviceTransform) const;
 
     const ClassInfo& classInfo() const override;
     static const ClassInfo& staticClassInfo();

@@ -162,7 +162,7 @@ void strokePath(QPainter& painter, const QPainterPath& path, const StrokeStyle& 
         return;
     }
     if (plainPenSuffices(style))
-        painter.strokePath(path, style.makePen());
+        painter.strokePath(path, style.MakePen());
     else
         painter.fillPath(outlineArea(path, style, unitsPerDevicePixel(painter) / 4), color);
 }

@@ -68,9 +68,9 @@ QList<qreal> qtDashPattern(const QList<qreal>& lengths, bool roundCaps)
 
 } // namespace
 
-QBrush FillStyle::makeBrush(const QRectF& box) const { return makeBrush(box, QTransform()); }
+QBrush FillStyle::MakeBrush(const QRectF& box) const { return MakeBrush(box, QTransform()); }
 
-QBrush FillStyle::makeBrush(const QRectF& box, const QTransform& deviceTransform) const
+QBrush FillStyle::MakeBrush(const QRectF& box, const QTransform& deviceTransform) const
 {
     switch (Style) {
     case FillStyleType::FillPattern:
@@ -86,7 +86,7 @@ QBrush FillStyle::makeBrush(const QRectF& box, const QTransform& deviceTransform
     }
 }
 
-QPen StrokeStyle::makePen() const
+QPen StrokeStyle::MakePen() const
 {
     if (Clear)
         return QPen(QBrush(toQColor(0)), 1);

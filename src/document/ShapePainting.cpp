@@ -1,5 +1,7 @@
 #include "document/ShapePainting.h"
 
+#include "document/OutlineDrawing.h"
+
 #include <QPainter>
 
 namespace kalvora {
@@ -8,15 +10,13 @@ void fillAndStroke(QPainter& painter, const QPainterPath& path, const FillStyle&
                    const StrokeStyle& stroke, const QRectF& brushBox)
 {
     if (fill.Style != FillStyleType::FillNone)
-        painter.fillPath(path, fill.makeBrush(brushBox));
+        painter.fillPath(path, fill.MakeBrush(brushBox, painter.deviceTransform()));
     strokeOnly(painter, path, stroke);
 }
 
 void strokeOnly(QPainter& painter, const QPainterPath& path, const StrokeStyle& stroke)
 {
-    if (stroke.Clear)
-        return;
-    painter.strokePath(path, stroke.makePen());
+    strokePath(painter, path, stroke);
 }
 
 } // namespace kalvora

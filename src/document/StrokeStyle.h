@@ -23,7 +23,7 @@ public:
 
     // The pen for this outline. Anchor caps, compound lines and triangle caps are beyond QPen:
     // draw outlines through `strokePath` to get them.
-    QPen makePen() const;
+    QPen MakePen() const;
 
     const ClassInfo& classInfo() const override;
     static const ClassInfo& staticClassInfo();

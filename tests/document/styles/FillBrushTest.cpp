@@ -20,7 +20,7 @@ QImage paintFill(const FillStyle& fill, const QRectF& box, qreal scale, int size
 {
     return render(size, size, [&](QPainter& painter) {
         painter.scale(scale, scale);
-        painter.fillRect(box, fill.makeBrush(box, painter.deviceTransform()));
+        painter.fillRect(box, fill.MakeBrush(box, painter.deviceTransform()));
     });
 }
 

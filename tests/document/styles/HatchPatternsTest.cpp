@@ -84,7 +84,7 @@ void expectDeviceCells(const QTransform& world, QPainter::RenderHints hints = {}
             painter.setRenderHints(hints);
             painter.setWorldTransform(world);
             const QRectF everything = world.inverted().mapRect(QRectF(0, 0, 40, 40));
-            painter.fillRect(everything, fill.makeBrush(everything, painter.deviceTransform()));
+            painter.fillRect(everything, fill.MakeBrush(everything, painter.deviceTransform()));
         });
         const QImage cell = hatchImage(pattern, fill.PatternColor, fill.Color);
         int wrong = 0;

@@ -193,7 +193,7 @@ TEST(Outline, HandDrawnAreaMatchesThePenWherePensSuffice)
     for (auto cap : {LineCapType::CapFlat, LineCapType::CapRound, LineCapType::CapSquare}) {
         SCOPED_TRACE(int(cap));
         const StrokeStyle style = stroke(5, cap);
-        const QImage byPen = test::render(100, 100, [&](QPainter& p) { p.strokePath(path, style.makePen()); });
+        const QImage byPen = test::render(100, 100, [&](QPainter& p) { p.strokePath(path, style.MakePen()); });
         const QImage byArea = test::render(100, 100, [&](QPainter& p) {
             p.fillPath(outlineArea(path, style, 0.1), Qt::black);
         });
