@@ -5,6 +5,7 @@
 #include "document/Notification.h"
 #include "document/StrokeStyle.h"
 #include "document/UnitType.h"
+#include "printing/script/FormatFieldValue.h"
 
 #include <QPainterPath>
 #include <QRectF>
@@ -21,7 +22,7 @@ class PaperOptions;
 class Root;
 class TextBlock;
 
-enum class TFormatSekli : std::uint8_t { fmMetin, fmSayi, FmTarih };
+using script::TFormatSekli;
 const EnumInfo& formatSekliInfo();
 
 enum class TBlockEditMode : std::uint8_t { bemResize, bemRotate, bemSegment, bemResizeAndRotate };
