@@ -3,5 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}
+# Worktrees of the same repository share compiled objects through ccache.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 cmake -S . -B "$build" -G Ninja "$@" >/dev/null
 cmake --build "$build" -j "${JOBS:-$(nproc)}"
