@@ -6,7 +6,6 @@
 #include "document/shapes/Rect.h"
 #include "fileformat/BinaryStream.h"
 #include "fileformat/DesignFile.h"
-#include "fileformat/ObjectWriter.h"
 #include "fileformat/TextParser.h"
 
 #include <benchmark/benchmark.h>
@@ -40,7 +39,7 @@ const BlockDocument& bigDocument()
         for (int i = 0; i < 10000; ++i) {
             std::unique_ptr<Block> b = makeBlock(i);
             Block* raw = b.get();
-            d->root().AddBlock(std::move(b));
+            d->root().Block::AddBlock(std::move(b));
             raw->SetBounds(i % 70, (i / 70) % 30, 5 + i % 13, 3 + i % 7, (i % 9) * 10.0, false);
         }
         return d;
@@ -56,6 +55,7 @@ const QByteArray& bigText()
 
 void WriteText(benchmark::State& state)
 {
+    bigDocument();
     std::size_t bytes = 0;
     for (auto _ : state) {
         QByteArray text = fileformat::SaveToTextStream(bigDocument());
@@ -76,17 +76,20 @@ void ReadText(benchmark::State& state)
     state.SetBytesProcessed(std::int64_t(state.iterations()) * text.size());
 }
 
-// The two halves of reading, apart: text to tree, and tree to blocks.
-void ParseTextOnly(benchmark::State& state)
+// The syntax check that reading does before it builds anything.
+void SyntaxCheckOnly(benchmark::State& state)
 {
     const QByteArray& text = bigText();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(fileformat::parseObjectText(text));
+    for (auto _ : state) {
+        fileformat::NullSink sink;
+        fileformat::parseObjectText(text, sink);
+    }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * text.size());
 }
 
 void WriteBinary(benchmark::State& state)
 {
+    bigDocument();
     std::size_t bytes = 0;
     for (auto _ : state) {
         QByteArray stream = fileformat::SaveToBinaryStream(bigDocument());
@@ -100,6 +103,6 @@ void WriteBinary(benchmark::State& state)
 
 BENCHMARK(WriteText)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadText)->Unit(benchmark::kMillisecond);
-BENCHMARK(ParseTextOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(SyntaxCheckOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteBinary)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -112,7 +112,7 @@ Value setValue(std::uint32_t bits, const EnumInfo& info)
     for (int i = 0; i < info.count() && i < 32; ++i)
         if (bits & (1u << i)) {
             const std::string_view n = info.name(i);
-            v.names.emplace_back(n.data(), qsizetype(n.size()));
+            v.names.push_back(QByteArray::fromRawData(n.data(), qsizetype(n.size())));
         }
     return v;
 }
@@ -120,7 +120,8 @@ Value setValue(std::uint32_t bits, const EnumInfo& info)
 Value enumValue(int ordinal, const EnumInfo& info)
 {
     const std::string_view n = info.name(ordinal);
-    return Value::makeIdent(QByteArray(n.data(), qsizetype(n.size())));
+    // Enumeration names live in static tables: no copy needed.
+    return Value::makeIdent(QByteArray::fromRawData(n.data(), qsizetype(n.size())));
 }
 
 } // namespace kalvora

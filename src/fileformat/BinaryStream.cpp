@@ -26,14 +26,41 @@ enum Tag : std::uint8_t {
 
 // ---- writing
 
-class BinaryWriter {
+class BinarySink : public ObjectSink {
 public:
-    QByteArray take(const ObjectNode& root)
+    BinarySink() { m_out.append("TPF0"); }
+    QByteArray take() { return std::move(m_out); }
+
+    void beginObject(const ObjectNode& header) override
     {
-        m_out.append("TPF0");
-        writeObject(root);
-        return std::move(m_out);
+        if (header.flags) {
+            byte(std::uint8_t(0xF0 | header.flags));
+            if (header.flags & ObjectNode::ChildPos)
+                writeInteger(header.childPos);
+        }
+        shortStr(header.className);
+        shortStr(header.name);
     }
+    void property(QByteArrayView path, const Value& value, int) override
+    {
+        shortStr(path);
+        writeValue(value);
+    }
+    void beginCollection(QByteArrayView path, int) override
+    {
+        shortStr(path);
+        byte(vaCollection);
+    }
+    void beginItem(const Value::Item& item) override
+    {
+        if (item.hasOrder)
+            writeInteger(item.order);
+        byte(vaList);
+    }
+    void endItem() override { byte(vaNull); }
+    void endCollection() override { byte(vaNull); }
+    void endProperties() override { byte(vaNull); }
+    void endObject() override { byte(vaNull); }
 
 private:
     QByteArray m_out;
@@ -46,34 +73,11 @@ private:
         qToLittleEndian(v, buf);
         m_out.append(buf, sizeof(T));
     }
-    void shortStr(const QByteArray& s)
+    void shortStr(QByteArrayView s)
     {
         const qsizetype n = std::min<qsizetype>(s.size(), 255);
         byte(std::uint8_t(n));
-        m_out.append(s.constData(), n);
-    }
-
-    void writeObject(const ObjectNode& node)
-    {
-        if (node.flags) {
-            byte(std::uint8_t(0xF0 | node.flags));
-            if (node.flags & ObjectNode::ChildPos)
-                writeInteger(node.childPos);
-        }
-        shortStr(node.className);
-        shortStr(node.name);
-        for (const PropertyNode& p : node.properties)
-            writeProperty(p);
-        byte(vaNull);
-        for (const ObjectNode& child : node.children)
-            writeObject(child);
-        byte(vaNull);
-    }
-
-    void writeProperty(const PropertyNode& p)
-    {
-        shortStr(p.path);
-        writeValue(p.value);
+        m_out.append(s.data(), n);
     }
 
     void writeInteger(std::int64_t v)
@@ -141,18 +145,7 @@ private:
                 writeValue(item);
             byte(vaNull);
             break;
-        case K::Collection:
-            byte(vaCollection);
-            for (const Value::Item& item : v.collection) {
-                if (item.hasOrder)
-                    writeInteger(item.order);
-                byte(vaList);
-                for (const PropertyNode& p : item.properties)
-                    writeProperty(p);
-                byte(vaNull);
-            }
-            byte(vaNull);
-            break;
+        case K::Collection: byte(vaCollection); byte(vaNull); break; // items arrive through beginCollection
         case K::Binary:
             byte(vaBinary);
             little<std::uint32_t>(std::uint32_t(v.bytes.size()));
@@ -348,7 +341,16 @@ private:
 
 QByteArray writeBinaryStream(const ObjectNode& root)
 {
-    return BinaryWriter().take(root);
+    BinarySink sink;
+    walkTree(root, sink);
+    return sink.take();
+}
+
+QByteArray writeBinaryStream(const std::function<void(ObjectSink&)>& write)
+{
+    BinarySink sink;
+    write(sink);
+    return sink.take();
 }
 
 ObjectNode readBinaryStream(QByteArrayView data)

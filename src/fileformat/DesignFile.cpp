@@ -38,19 +38,23 @@ bool writeAtomically(const QString& path, const QByteArray& bytes, QString* erro
 
 QByteArray SaveToTextStream(const BlockDocument& document)
 {
-    return writeObjectText(documentTree(document));
+    TextSink sink;
+    writeDocument(document, sink);
+    return sink.take();
 }
 
 QByteArray SaveToBinaryStream(const BlockDocument& document)
 {
-    return writeBinaryStream(documentTree(document));
+    return writeBinaryStream([&document](ObjectSink& sink) { writeDocument(document, sink); });
 }
 
 void LoadFromTextStream(BlockDocument& document, const QByteArray& data)
 {
     document.ResetRoot();
-    const ObjectNode tree = looksLikeBinaryStream(data) ? readBinaryStream(data) : parseObjectText(data);
-    readDocument(document, tree);
+    if (looksLikeBinaryStream(data))
+        readDocument(document, readBinaryStream(data));
+    else
+        readDocumentText(document, data);
 }
 
 void LoadFromBinaryStream(BlockDocument& document, const QByteArray& data)

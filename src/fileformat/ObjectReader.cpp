@@ -7,11 +7,11 @@
 
 #include <QSet>
 
+#include <optional>
+
 namespace kalvora::fileformat {
 
 namespace {
-
-QString latin(std::string_view s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
 
 // A failure while reading one property, before the line number is added.
 struct PropertyFailure {
@@ -21,152 +21,210 @@ struct PropertyFailure {
 QString objectLabel(const Persistent& object)
 {
     const QString name = object.componentName();
-    return name.isEmpty() ? latin(object.classInfo().name) : name;
+    if (!name.isEmpty())
+        return name;
+    const std::string_view cls = object.classInfo().name;
+    return QString::fromLatin1(cls.data(), qsizetype(cls.size()));
 }
 
-void applyProperty(Persistent& object, const PropertyNode& node);
+// The property a dotted path names, and the object that holds it.
+struct Target {
+    Persistent* owner;
+    const PropertyInfo* prop;
+    QString segment;
+};
 
-void applyCollection(const PropertyInfo& prop, Persistent& owner, const Value& v)
+Target resolve(Persistent& object, QByteArrayView path)
 {
-    if (v.kind != Value::Kind::Collection)
-        throw InvalidPropertyValue();
-    if (v.collection.empty())
-        return;
-    prop.clearItems(owner);
-    for (const Value::Item& item : v.collection) {
-        Persistent& target = prop.addItem(owner);
-        for (const PropertyNode& p : item.properties)
-            applyProperty(target, p);
+    Persistent* owner = &object;
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype dot = path.indexOf('.', start);
+        const QByteArrayView segment = path.sliced(start, (dot < 0 ? path.size() : dot) - start);
+        const QString name = QString::fromUtf8(segment);
+        const PropertyInfo* prop = owner->classInfo().find(segment);
+        if (!prop)
+            throw PropertyFailure{msg::errorReading(objectLabel(*owner), name, msg::propertyDoesNotExist(name))};
+        if (dot < 0)
+            return {owner, prop, name};
+        if (prop->type != PropType::Object)
+            throw PropertyFailure{msg::errorReading(objectLabel(*owner), name, msg::invalidPropertyPath())};
+        owner = prop->object(*owner);
+        start = dot + 1;
     }
 }
 
-void applyProperty(Persistent& object, const PropertyNode& node)
+void assign(const Target& t, const Value& value)
 {
-    Persistent* current = &object;
-    const QList<QByteArray> segments = node.path.split('.');
-    QString segmentName;
+    auto fail = [&t](const QString& inner) {
+        return PropertyFailure{msg::errorReading(objectLabel(*t.owner), t.segment, inner)};
+    };
+    if (t.prop->type == PropType::Object || t.prop->type == PropType::Collection)
+        throw fail(msg::invalidPropertyValue());
+    if (t.prop->readOnly())
+        throw fail(msg::readOnlyProperty());
     try {
-        for (qsizetype i = 0; i < segments.size(); ++i) {
-            segmentName = QString::fromUtf8(segments[i]);
-            const PropertyInfo* prop = current->classInfo().find(segments[i]);
-            if (!prop)
-                throw PropertyFailure{msg::propertyDoesNotExist(segmentName)};
-            const bool last = i + 1 == segments.size();
-            if (!last) {
-                if (prop->type != PropType::Object)
-                    throw PropertyFailure{msg::invalidPropertyPath()};
-                current = prop->object(*current);
-                continue;
-            }
-            if (prop->type == PropType::Collection) {
-                applyCollection(*prop, *current, node.value);
-            } else if (prop->type == PropType::Object || prop->readOnly()) {
-                throw PropertyFailure{prop->type == PropType::Object ? msg::invalidPropertyValue()
-                                                                    : msg::readOnlyProperty()};
-            } else {
-                prop->set(*current, node.value);
-            }
-        }
-    } catch (const PropertyFailure& f) {
-        throw PropertyFailure{msg::errorReading(objectLabel(*current), segmentName, f.message)};
+        t.prop->set(*t.owner, value);
     } catch (const std::exception& e) {
-        throw PropertyFailure{msg::errorReading(objectLabel(*current), segmentName, QString::fromUtf8(e.what()))};
+        throw fail(QString::fromUtf8(e.what()));
     }
 }
 
-class DocumentReader {
+// Builds the document as the design streams in.
+class DocumentReader : public ObjectSink {
 public:
     explicit DocumentReader(BlockDocument& document) : m_document(document) {}
 
-    void read(const ObjectNode& root)
+    void finish()
     {
-        if (!root.name.isEmpty())
-            m_document.Name = QString::fromUtf8(root.name);
-        applyAll(m_document, root.properties);
-        std::vector<Block*> order;
-        for (const ObjectNode& child : root.children)
-            readUnderDocument(child, order);
-        for (Block* b : order)
+        for (Block* b : m_order)
             b->loaded();
         Notification afterLoad(NotifyCode::AfterLoad, &m_document.root());
         m_document.root().dispatch(afterLoad);
     }
 
-private:
-    BlockDocument& m_document;
-    QSet<QByteArray> m_names;
-
-    static void applyAll(Persistent& object, const std::vector<PropertyNode>& properties)
+    void beginObject(const ObjectNode& header) override
     {
-        for (const PropertyNode& p : properties) {
-            try {
-                applyProperty(object, p);
-            } catch (const PropertyFailure& f) {
-                throw ReadError(p.line > 0 ? msg::onLine(f.message, p.line) : f.message);
+        if (m_open.empty()) {
+            if (!header.name.isEmpty())
+                m_document.Name = QString::fromUtf8(header.name);
+            m_open.push_back({&m_document, nullptr, {}});
+            return;
+        }
+        if (m_open.size() > std::size_t(MaxNesting))
+            fail(header.line, msg::nestedTooDeep());
+        Block* block = attach(create(header));
+        block->setLoading(true);
+        m_order.push_back(block);
+        m_open.push_back({block, block, {}});
+    }
+
+    void property(QByteArrayView path, const Value& value, int line) override
+    {
+        try {
+            if (m_collection) {
+                if (!m_collection->item)
+                    throw PropertyFailure{msg::invalidPropertyValue()};
+                try {
+                    assign(resolve(*m_collection->item, path), value);
+                } catch (const PropertyFailure& inner) {
+                    throw PropertyFailure{msg::errorReading(m_collection->ownerLabel, m_collection->segment, inner.message)};
+                }
+                return;
             }
+            assign(resolve(*m_open.back().object, path), value);
+            if (m_open.back().block)
+                m_open.back().paths.push_back(path.toByteArray());
+        } catch (const PropertyFailure& f) {
+            fail(line, f.message);
         }
     }
 
-    void claimName(const ObjectNode& node)
+    void beginCollection(QByteArrayView path, int line) override
     {
-        if (node.name.isEmpty())
+        try {
+            if (m_collection)
+                throw PropertyFailure{msg::invalidPropertyValue()};
+            const Target t = resolve(*m_open.back().object, path);
+            if (t.prop->type != PropType::Collection)
+                throw PropertyFailure{msg::errorReading(objectLabel(*t.owner), t.segment, msg::invalidPropertyValue())};
+            m_collection = Collection{t.prop, t.owner, nullptr, false, objectLabel(*t.owner), t.segment};
+            if (m_open.back().block)
+                m_open.back().paths.push_back(path.toByteArray());
+        } catch (const PropertyFailure& f) {
+            fail(line, f.message);
+        }
+    }
+
+    void beginItem(const Value::Item&) override
+    {
+        if (!m_collection)
             return;
-        if (m_names.contains(node.name))
-            fail(node, msg::duplicateName(QString::fromUtf8(node.name)));
-        m_names.insert(node.name);
+        // A collection with items replaces the construction items; "<>" keeps them.
+        if (!m_collection->cleared) {
+            m_collection->prop->clearItems(*m_collection->owner);
+            m_collection->cleared = true;
+        }
+        m_collection->item = &m_collection->prop->addItem(*m_collection->owner);
     }
 
-    [[noreturn]] static void fail(const ObjectNode& node, const QString& message)
+    void endItem() override
     {
-        throw ReadError(node.line > 0 ? msg::onLine(message, node.line) : message);
+        if (m_collection)
+            m_collection->item = nullptr;
     }
 
-    std::unique_ptr<Block> create(const ObjectNode& node)
+    void endCollection() override { m_collection.reset(); }
+
+    void endProperties() override
     {
-        const BlockClass* cls = findBlockClass(node.className);
+        if (Block* block = m_open.back().block)
+            block->propertiesRead(m_open.back().paths);
+    }
+
+    void endObject() override
+    {
+        if (Block* block = m_open.back().block)
+            block->setLoading(false);
+        m_open.pop_back();
+    }
+
+private:
+    struct Open {
+        Persistent* object;
+        Block* block;                 // null for the document
+        std::vector<QByteArray> paths; // what the file set, for propertiesRead
+    };
+    struct Collection {
+        const PropertyInfo* prop;
+        Persistent* owner;
+        Persistent* item;
+        bool cleared;
+        QString ownerLabel;
+        QString segment;
+    };
+
+    BlockDocument& m_document;
+    QSet<QByteArray> m_names;
+    std::vector<Block*> m_order;
+    std::vector<Open> m_open;
+    std::optional<Collection> m_collection;
+
+    [[noreturn]] static void fail(int line, const QString& message)
+    {
+        throw ReadError(line > 0 ? msg::onLine(message, line) : message);
+    }
+
+    std::unique_ptr<Block> create(const ObjectNode& header)
+    {
+        const BlockClass* cls = findBlockClass(header.className);
         if (!cls)
-            fail(node, msg::classNotFound(QString::fromUtf8(node.className)));
-        claimName(node);
+            fail(header.line, msg::classNotFound(QString::fromUtf8(header.className)));
+        if (!header.name.isEmpty()) {
+            if (m_names.contains(header.name))
+                fail(header.line, msg::duplicateName(QString::fromUtf8(header.name)));
+            m_names.insert(header.name);
+        }
         std::unique_ptr<Block> block = cls->create();
-        block->objectName = node.name;
+        block->objectName = header.name;
         return block;
     }
 
-    void readUnderDocument(const ObjectNode& node, std::vector<Block*>& order)
+    Block* attach(std::unique_ptr<Block> block)
     {
-        std::unique_ptr<Block> block = create(node);
-        if (auto* root = dynamic_cast<Root*>(block.get())) {
+        Block* raw = block.get();
+        Block* parent = m_open.back().block;
+        if (parent) {
+            // Children of a text block are kept too: nothing of a design is dropped.
+            parent->Block::AddBlock(std::move(block));
+        } else if (auto* root = dynamic_cast<Root*>(raw)) {
             block.release();
             m_document.replaceRoot(std::unique_ptr<Root>(root));
-            fill(*root, node, order, 0);
         } else {
             // A block straight under the document belongs on the label.
-            Block* raw = block.get();
-            m_document.root().AddBlock(std::move(block));
-            fill(*raw, node, order, 0);
+            m_document.root().Block::AddBlock(std::move(block));
         }
-    }
-
-    void fill(Block& block, const ObjectNode& node, std::vector<Block*>& order, int depth)
-    {
-        if (depth > MaxNesting)
-            fail(node, msg::nestedTooDeep());
-        order.push_back(&block);
-        block.setLoading(true);
-        applyAll(block, node.properties);
-        std::vector<QByteArray> paths;
-        paths.reserve(node.properties.size());
-        for (const PropertyNode& p : node.properties)
-            paths.push_back(p.path);
-        block.propertiesRead(paths);
-        for (const ObjectNode& childNode : node.children) {
-            std::unique_ptr<Block> child = create(childNode);
-            Block* raw = child.get();
-            // Children of a text block are kept too: nothing of a design is dropped.
-            block.Block::AddBlock(std::move(child));
-            fill(*raw, childNode, order, depth + 1);
-        }
-        block.setLoading(false);
+        return raw;
     }
 };
 
@@ -174,7 +232,18 @@ private:
 
 void readDocument(BlockDocument& document, const ObjectNode& root)
 {
-    DocumentReader(document).read(root);
+    DocumentReader reader(document);
+    walkTree(root, reader);
+    reader.finish();
+}
+
+void readDocumentText(BlockDocument& document, QByteArrayView text)
+{
+    NullSink syntaxOnly;
+    parseObjectText(text, syntaxOnly);
+    DocumentReader reader(document);
+    parseObjectText(text, reader);
+    reader.finish();
 }
 
 } // namespace kalvora::fileformat

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "fileformat/ObjectTree.h"
+#include "fileformat/ObjectSink.h"
+
+#include <QByteArrayView>
 
 namespace kalvora {
 class BlockDocument;
@@ -12,5 +14,8 @@ namespace kalvora::fileformat {
 // blocks; afterwards every block gets its loaded notification and the Root resolves point
 // references. Throws ReadError at the first error; what was read before it stays.
 void readDocument(BlockDocument& document, const ObjectNode& root);
+// The same straight from object text, without building the tree. The text is checked for
+// syntax errors first, so those are reported before any error of meaning.
+void readDocumentText(BlockDocument& document, QByteArrayView text);
 
 } // namespace kalvora::fileformat

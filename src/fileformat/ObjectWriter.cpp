@@ -6,6 +6,8 @@ namespace kalvora::fileformat {
 
 namespace {
 
+QByteArrayView nameOf(std::string_view name) { return QByteArrayView(name.data(), qsizetype(name.size())); }
+
 std::int64_t ordinalOf(const PropertyInfo& prop, const Value& v)
 {
     switch (v.kind) {
@@ -17,10 +19,9 @@ std::int64_t ordinalOf(const PropertyInfo& prop, const Value& v)
     }
 }
 
-bool isWritten(const PropertyInfo& prop, const Persistent& object, const Value& v)
+bool isWritten(const PropertyInfo& prop, const Value& v)
 {
     switch (prop.when) {
-    case WriteWhen::Always: return true;
     case WriteWhen::UnlessDefault: return ordinalOf(prop, v) != prop.defaultOrdinal;
     case WriteWhen::UnlessZero: return v.real != 0;
     case WriteWhen::UnlessEmpty:
@@ -31,78 +32,105 @@ bool isWritten(const PropertyInfo& prop, const Persistent& object, const Value& 
         default: return true;
         }
     case WriteWhen::Never: return false;
-    case WriteWhen::Custom: return prop.isStored && prop.isStored(object);
+    default: return true;
     }
-    return true;
 }
 
-QByteArray nameOf(const PropertyInfo& prop)
+bool storedByRule(const PropertyInfo& prop, const Persistent& object)
 {
-    return QByteArray(prop.name.data(), qsizetype(prop.name.size()));
+    if (prop.when == WriteWhen::Never)
+        return false;
+    return prop.when != WriteWhen::Custom || (prop.isStored && prop.isStored(object));
 }
 
-Value collectionValue(const PropertyInfo& prop, const Persistent& object)
-{
-    Value v;
-    v.kind = Value::Kind::Collection;
-    const int count = prop.itemCount(object);
-    v.collection.resize(std::size_t(count));
-    for (int i = 0; i < count; ++i)
-        appendProperties(prop.item(object, i), QByteArray(), v.collection[std::size_t(i)].properties);
-    return v;
-}
+// Walks objects into the sink; `m_path` holds the dotted prefix of the current sub-object.
+class DocumentWriter {
+public:
+    explicit DocumentWriter(ObjectSink& sink) : m_sink(sink) {}
 
-ObjectNode blockTree(const Block& block)
-{
-    ObjectNode node;
-    node.name = block.objectName;
-    const std::string_view cls = block.classInfo().name;
-    node.className = QByteArray(cls.data(), qsizetype(cls.size()));
-    appendProperties(block, QByteArray(), node.properties);
-    node.children.reserve(block.children().size());
-    for (const auto& child : block.children())
-        node.children.push_back(blockTree(*child));
-    return node;
-}
+    void writeDocument(const BlockDocument& document)
+    {
+        ObjectNode header;
+        header.name = document.Name.toUtf8();
+        header.className = "BlockDocument";
+        m_sink.beginObject(header);
+        writeProperties(document);
+        m_sink.endProperties();
+        writeBlock(document.root());
+        m_sink.endObject();
+    }
+
+private:
+    ObjectSink& m_sink;
+    QByteArray m_path;
+
+    void writeBlock(const Block& block)
+    {
+        ObjectNode header;
+        header.name = block.objectName;
+        header.className = QByteArray::fromRawData(block.classInfo().name.data(), qsizetype(block.classInfo().name.size()));
+        m_sink.beginObject(header);
+        writeProperties(block);
+        m_sink.endProperties();
+        for (const auto& child : block.children())
+            writeBlock(*child);
+        m_sink.endObject();
+    }
+
+    void writeProperties(const Persistent& object)
+    {
+        for (const PropertyInfo* prop : object.classInfo().properties()) {
+            if (!storedByRule(*prop, object))
+                continue;
+            const qsizetype prefix = m_path.size();
+            m_path.append(nameOf(prop->name));
+            switch (prop->type) {
+            case PropType::Object:
+                m_path.append('.');
+                writeProperties(*prop->object(const_cast<Persistent&>(object)));
+                break;
+            case PropType::Collection:
+                writeCollection(*prop, object);
+                break;
+            default:
+                if (!prop->readOnly()) {
+                    const Value v = prop->get(object);
+                    if (prop->when == WriteWhen::Custom || isWritten(*prop, v))
+                        m_sink.property(m_path, v, 0);
+                }
+            }
+            m_path.truncate(prefix);
+        }
+    }
+
+    void writeCollection(const PropertyInfo& prop, const Persistent& object)
+    {
+        m_sink.beginCollection(m_path, 0);
+        const QByteArray outer = std::exchange(m_path, QByteArray());
+        const Value::Item plain;
+        const int count = prop.itemCount(object);
+        for (int i = 0; i < count; ++i) {
+            m_sink.beginItem(plain);
+            writeProperties(prop.item(object, i));
+            m_sink.endItem();
+        }
+        m_path = outer;
+        m_sink.endCollection();
+    }
+};
 
 } // namespace
 
-void appendProperties(const Persistent& object, const QByteArray& prefix, std::vector<PropertyNode>& out)
+void writeDocument(const BlockDocument& document, ObjectSink& sink)
 {
-    for (const PropertyInfo* prop : object.classInfo().properties()) {
-        switch (prop->type) {
-        case PropType::Object: {
-            if (prop->when == WriteWhen::Custom && !(prop->isStored && prop->isStored(object)))
-                break;
-            const Persistent* sub = prop->object(const_cast<Persistent&>(object));
-            appendProperties(*sub, prefix + nameOf(*prop) + '.', out);
-            break;
-        }
-        case PropType::Collection:
-            out.push_back({prefix + nameOf(*prop), collectionValue(*prop, object), 0});
-            break;
-        default: {
-            if (prop->readOnly() || prop->when == WriteWhen::Never)
-                break;
-            if (prop->when == WriteWhen::Custom && !(prop->isStored && prop->isStored(object)))
-                break;
-            Value v = prop->get(object);
-            if (prop->when != WriteWhen::Custom && !isWritten(*prop, object, v))
-                break;
-            out.push_back({prefix + nameOf(*prop), std::move(v), 0});
-        }
-        }
-    }
+    DocumentWriter(sink).writeDocument(document);
 }
 
 ObjectNode documentTree(const BlockDocument& document)
 {
-    ObjectNode node;
-    node.name = document.Name.toUtf8();
-    node.className = "BlockDocument";
-    appendProperties(document, QByteArray(), node.properties);
-    node.children.push_back(blockTree(document.root()));
-    return node;
+    TreeSink sink;
+    writeDocument(document, sink);
+    return sink.take();
 }
 
 } // namespace kalvora::fileformat

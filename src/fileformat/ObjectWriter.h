@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fileformat/ObjectTree.h"
+#include "fileformat/ObjectSink.h"
 
 namespace kalvora {
 class BlockDocument;
@@ -9,9 +9,10 @@ class Persistent;
 
 namespace kalvora::fileformat {
 
-// The tree of a document: its properties by the writing rules, then its Root and every block.
+// Sends a document to a sink: its properties by the writing rules, then its Root and every
+// block, each block's children in list order.
+void writeDocument(const BlockDocument& document, ObjectSink& sink);
+// The same as a tree.
 ObjectNode documentTree(const BlockDocument& document);
-// The written properties of one object (a collection item, a sub-object) under a path prefix.
-void appendProperties(const Persistent& object, const QByteArray& prefix, std::vector<PropertyNode>& out);
 
 } // namespace kalvora::fileformat

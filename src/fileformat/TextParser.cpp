@@ -15,17 +15,14 @@ namespace {
 //            | "{" hex "}" | "<" {"item" ["[" integer "]"] property* "end"} ">"
 class TextParser {
 public:
-    explicit TextParser(QByteArrayView text) : m_t(text) {}
+    TextParser(QByteArrayView text, ObjectSink& sink) : m_t(text), m_sink(sink) {}
 
-    ObjectNode parseRoot()
-    {
-        ObjectNode root;
-        parseObject(root, 0);
-        return root;
-    }
+    void parseRoot() { parseObject(0); }
 
 private:
     TextTokenizer m_t;
+    ObjectSink& m_sink;
+    QByteArray m_path;
 
     void checkChar(char c)
     {
@@ -60,9 +57,10 @@ private:
         return order;
     }
 
-    void parseObject(ObjectNode& node, int depth)
+    void parseObject(int depth)
     {
         checkNesting(depth);
+        ObjectNode node;
         node.line = m_t.line();
         if (m_t.symbolIs("inherited"))
             node.flags |= ObjectNode::Inherited;
@@ -72,15 +70,17 @@ private:
             m_t.error(msg::expected(QStringLiteral("object")));
         m_t.next();
         parseHeader(node);
+        m_sink.beginObject(node);
         while (!m_t.symbolIs("end") && !atObjectStart())
-            node.properties.push_back(parseProperty(depth));
+            parseProperty(depth);
+        m_sink.endProperties();
         while (!m_t.symbolIs("end")) {
             if (!atObjectStart())
                 m_t.error(msg::expected(QStringLiteral("end")));
-            node.children.emplace_back();
-            parseObject(node.children.back(), depth + 1);
+            parseObject(depth + 1);
         }
         m_t.next();
+        m_sink.endObject();
     }
 
     void parseHeader(ObjectNode& node)
@@ -101,24 +101,27 @@ private:
         }
     }
 
-    PropertyNode parseProperty(int depth)
+    void parseProperty(int depth)
     {
-        PropertyNode p;
-        p.line = m_t.line();
+        const int line = m_t.line();
         checkSymbol();
-        p.path = m_t.symbol().toByteArray();
+        m_path = m_t.symbol().toByteArray();
         m_t.next();
         while (atChar('.')) {
             m_t.next();
             checkSymbol();
-            p.path.append('.');
-            p.path.append(m_t.symbol());
+            m_path.append('.');
+            m_path.append(m_t.symbol());
             m_t.next();
         }
         checkChar('=');
         m_t.next();
-        p.value = parseValue(depth + 1);
-        return p;
+        if (atChar('<')) {
+            parseCollection(line, depth + 1);
+            return;
+        }
+        const Value value = parseValue(depth + 1);
+        m_sink.property(m_path, value, line);
     }
 
     Value parseValue(int depth)
@@ -144,7 +147,6 @@ private:
             case '[': return parseSet();
             case '(': return parseList(depth);
             case '{': return parseBinary();
-            case '<': return parseCollection(depth);
             default: break;
             }
             break;
@@ -231,10 +233,11 @@ private:
         return v;
     }
 
-    Value parseCollection(int depth)
+    // A collection streams its items: "<" {"item" ["[" n "]"] property* "end"} ">".
+    void parseCollection(int line, int depth)
     {
-        Value v;
-        v.kind = Value::Kind::Collection;
+        checkNesting(depth);
+        m_sink.beginCollection(m_path, line);
         m_t.next();
         while (!atChar('>')) {
             if (!m_t.symbolIs("item"))
@@ -245,21 +248,29 @@ private:
                 item.hasOrder = true;
                 item.order = parseOrder();
             }
+            m_sink.beginItem(item);
             while (!m_t.symbolIs("end"))
-                item.properties.push_back(parseProperty(depth + 1));
+                parseProperty(depth + 1);
             m_t.next();
-            v.collection.push_back(std::move(item));
+            m_sink.endItem();
         }
         m_t.next();
-        return v;
+        m_sink.endCollection();
     }
 };
 
 } // namespace
 
+void parseObjectText(QByteArrayView text, ObjectSink& sink)
+{
+    TextParser(text, sink).parseRoot();
+}
+
 ObjectNode parseObjectText(QByteArrayView text)
 {
-    return TextParser(text).parseRoot();
+    TreeSink sink;
+    parseObjectText(text, sink);
+    return sink.take();
 }
 
 } // namespace kalvora::fileformat

@@ -62,7 +62,7 @@ TEST(ReadErrors, GiveTheReadersMessageWithItsLine)
         {"path through a plain value", designWithRect("      Width.Inner = 1\r\n"),
          "Error reading Rect.Width: Invalid property path on line 5"},
         {"bad point property", designWithRect("      Points = <\r\n        item\r\n          Q = 1\r\n        end>\r\n"),
-         "Error reading Rect.Points: Error reading BlockPoint.Q: Property Q does not exist on line 5"},
+         "Error reading Rect.Points: Error reading BlockPoint.Q: Property Q does not exist on line 7"},
         {"read-only property", "object BlockDocument: BlockDocument\r\n  Paper.YaziciSagBosluk = 1.5\r\nend\r\n",
          "Error reading PaperOptions.YaziciSagBosluk: Property is read-only on line 2"},
         {"broken string", designWithRect("      BlockName = 'open\r\n"), "Invalid string constant on line 5"},
