@@ -67,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {230, 91, 11, 91, 11}},
         CodewordCase{"C40 two values left: Shift 1 pad; 12 x 12 is full, no unlatch", dm(E::dmeC40), "AIMAI",
                      {230, 91, 11, 90, 241}},
+        CodewordCase{"C40 two values with more room left: unlatch and ASCII", dm(E::dmeC40), "AIMAIMAI",
+                     {230, 91, 11, 91, 11, 254, 66, 74}},
         CodewordCase{"C40 with capacity left ends with the unlatch", dm(E::dmeC40), "AIMAIMA",
                      {230, 91, 11, 91, 11, 254, 66}},
         CodewordCase{"X12 one value left goes to ASCII after unlatch", dm(E::dmeX12), "ABC1", {238, 89, 233, 254, 50}},

@@ -24,23 +24,26 @@ void packTriples(const std::vector<int>& values, std::vector<int>& out)
     }
 }
 
-// C40, Text, X12: whole triples, two values completed with a Shift 1 pad (not in X12), the rest of
-// the characters in ASCII; the unlatch wherever capacity remains, except before a single ASCII
-// codeword that ends the symbol.
+// C40, Text, X12: whole triples; two values completing the symbol exactly are padded with Shift 1
+// (not in X12); otherwise the characters of an incomplete triple go in ASCII. The unlatch is written
+// wherever capacity remains, except before a single ASCII codeword that ends the symbol.
 std::vector<int> finishTriples(const Body& body, int capacity)
 {
     std::vector<int> out = body.codewords;
     std::vector<int> values = body.pendingValues;
+    const int afterTriples = static_cast<int>(out.size() + 2 * (values.size() / 3));
+    if (values.size() % 3 == 2 && body.scheme != Scheme::X12 && capacity - afterTriples == 2) {
+        values.push_back(0);
+        packTriples(values, out);
+        return out;
+    }
     std::vector<unsigned char> tail;
     std::size_t chars = body.pendingChars.size();
-    const bool padAllowed = body.scheme != Scheme::X12;
-    while (values.size() % 3 != 0 && !(padAllowed && values.size() % 3 == 2)) {
+    while (values.size() % 3 != 0) {
         --chars;
         values.resize(values.size() - static_cast<std::size_t>(body.pendingSizes[chars]));
         tail.insert(tail.begin(), body.pendingChars[chars]);
     }
-    if (values.size() % 3 == 2)
-        values.push_back(0);
     packTriples(values, out);
     const std::vector<int> ascii = asciiCodewords(tail);
     const int remaining = capacity - static_cast<int>(out.size());
