@@ -78,13 +78,16 @@ Picture bitmapPicture(const QImage& image)
 
 Picture placeholderBitmap()
 {
-    QImage image(16, 16, QImage::Format_RGB32);
-    image.setDotsPerMeterX(3780); // 96 dpi
-    image.setDotsPerMeterY(3780);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x)
-            image.setPixel(x, y, placeholderPixel(x, y));
-    return bitmapPicture(image);
+    static const Picture placeholder = [] {
+        QImage image(16, 16, QImage::Format_RGB32);
+        image.setDotsPerMeterX(3780); // 96 dpi
+        image.setDotsPerMeterY(3780);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                image.setPixel(x, y, placeholderPixel(x, y));
+        return bitmapPicture(image);
+    }();
+    return placeholder;
 }
 
 } // namespace kalvora
