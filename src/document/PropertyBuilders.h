@@ -8,6 +8,9 @@
 
 #include <QStringList>
 
+#include <limits>
+#include <type_traits>
+
 namespace kalvora {
 
 template <class C, class T>
@@ -20,7 +23,15 @@ template <class C, class T, class M>
 Accessor<C, T> field(M C::*member)
 {
     return {[member](const C& c) { return static_cast<T>(c.*member); },
-            [member](C& c, T v) { c.*member = static_cast<M>(v); }};
+            [member](C& c, T v) {
+                // A number the field cannot hold is refused, not cut off.
+                if constexpr (std::is_integral_v<M> && !std::is_same_v<M, bool> && std::is_integral_v<T>
+                              && sizeof(M) < sizeof(T)) {
+                    if (v < T(std::numeric_limits<M>::min()) || v > T(std::numeric_limits<M>::max()))
+                        throw InvalidPropertyValue();
+                }
+                c.*member = static_cast<M>(v);
+            }};
 }
 
 template <class C, class T, class G, class S>

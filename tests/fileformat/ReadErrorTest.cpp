@@ -57,6 +57,8 @@ TEST(ReadErrors, GiveTheReadersMessageWithItsLine)
          "Error reading Rect.Width: Invalid property value on line 5"},
         {"number where a string belongs", designWithRect("      BlockName = 12\r\n"),
          "Error reading Rect.BlockName: Invalid property value on line 5"},
+        {"number too large for the field", designWithRect("      Data = 99999999999\r\n"),
+         "Error reading Rect.Data: Invalid property value on line 5"},
         {"enumeration member unknown", designWithRect("      Fill.Style = FillPlaid\r\n"),
          "Error reading FillStyle.Style: Invalid property value on line 5"},
         {"path through a plain value", designWithRect("      Width.Inner = 1\r\n"),
