@@ -1,0 +1,40 @@
+#pragma once
+
+// Shared pieces of the front-end tests: the application object, a private ODBC data source on a
+// SQLite file, and prompts that record instead of showing message boxes.
+
+#include "TestSupport.h"
+#include "frontend/Database.h"
+#include "frontend/Prompts.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace kalvora::frontend::testing {
+
+// A QApplication for the whole test process, and ODBCINI pointing at a file of the process's own.
+void ensureEnvironment();
+
+// A data source name nobody else uses, on a fresh SQLite file that the Database registers.
+struct ScratchDataSource {
+    ScratchDataSource();
+    QString name;
+    QString file;
+    std::unique_ptr<Database> open(QString* error = nullptr) const;
+
+private:
+    std::shared_ptr<QTemporaryDir> m_dir;
+};
+
+// What the windows told the user, one "title|text" entry per message; questions are answered
+// with `answer`.
+struct PromptLog {
+    QStringList messages;
+    bool answer = true;
+    Prompts prompts();
+};
+
+} // namespace kalvora::frontend::testing
