@@ -7,6 +7,11 @@
 
 namespace kalvora {
 
+namespace script {
+struct ScriptContext;
+class ScriptCache;
+} // namespace script
+
 enum class PaperKind : std::uint8_t { A1, A2, A3, A4, Custom };
 enum class PaperOrientation : std::uint8_t { Portrait, Landscape };
 enum class DataSekli : std::uint8_t { daADo, daText };
@@ -90,6 +95,10 @@ public:
     int PrintMode = 0;   // 0 designing, 1 during a print or preview run
     std::int32_t SequenceNo = 0;
     std::int32_t LabelNo = 0;
+    // What blocks evaluate their expressions and data fields against during a run: the run's
+    // counters and current record, and its cache of parsed expressions (either may be null).
+    const script::ScriptContext* scriptContext = nullptr;
+    script::ScriptCache* scriptCache = nullptr;
 
     // Finds the driver of a printer name for `setYaziciAdi`; set by the printing layer. Without
     // it the stored driver name is kept.

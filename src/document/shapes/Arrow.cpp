@@ -2,6 +2,13 @@
 
 #include "document/shapes/Line.h"
 
+#include "document/ShapePainting.h"
+#include "document/shapes/OutlineHit.h"
+
+#include <QPolygonF>
+
+#include <algorithm>
+
 namespace kalvora {
 
 Arrow::Arrow(double headLength)
@@ -25,6 +32,26 @@ void Arrow::MovePoint(BlockPoint& point, double x, double y)
     if (BlockPoint* clone = this->point(QStringLiteral("arrowheight_clone")))
         clone->Y = 2 * axis - pointY(QStringLiteral("arrowheight"));
 }
+
+QPolygonF Arrow::outline() const
+{
+    const auto [y1, y2] = std::minmax({pointY(QStringLiteral("arrowheight")), pointY(QStringLiteral("arrowheight_clone"))});
+    const auto [s1, s2] = std::minmax({pointY(QStringLiteral("lineheight")), pointY(QStringLiteral("lineheight_clone"))});
+    const double xa = pointX(QStringLiteral("arrowheight"));
+    const double xe = pointX(QStringLiteral("end"));
+    const QPointF start(pointX(QStringLiteral("start")), pointY(QStringLiteral("start")));
+    return QPolygonF{start, {xa, y1}, {xa, s1}, {xe, s1}, {xe, s2}, {xa, s2}, {xa, y2}, start};
+}
+
+void Arrow::Draw(QPainter& painter)
+{
+    QPainterPath path;
+    path.addPolygon(outline());
+    path.closeSubpath();
+    fillAndStroke(painter, path, Fill, Stroke, box());
+}
+
+bool Arrow::HitTest(double x, double y) const { return insideBox(*this, x, y); }
 
 const ClassInfo& Arrow::staticClassInfo()
 {

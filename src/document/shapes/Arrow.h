@@ -15,6 +15,11 @@ public:
     // Moves the point, then mirrors the two clones about the axis through "end".
     void MovePoint(BlockPoint& point, double x, double y) override;
 
+    // The closed outline from "start" over the head and the shaft and back.
+    QPolygonF outline() const;
+    void Draw(QPainter& painter) override;
+    bool HitTest(double x, double y) const override;
+
     const ClassInfo& classInfo() const override;
     static const ClassInfo& staticClassInfo();
 };

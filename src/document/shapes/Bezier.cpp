@@ -1,10 +1,44 @@
 #include "document/shapes/Bezier.h"
 
+#include "document/ShapePainting.h"
+#include "document/shapes/CurvePaths.h"
+#include "document/text/TextOnPath.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
 namespace kalvora {
 
 Bezier::Bezier()
 {
     EkranVeriText = BezierTextYazi; // empty: a curve carries no text until one is given
+}
+
+QPainterPath Bezier::outlinePath() const { return bezierChain(vertices(), false); }
+
+void Bezier::Draw(QPainter& painter)
+{
+    if (inVertexEditing())
+        drawControlPolygon(painter);
+    strokeOnly(painter, outlinePath(), Stroke);
+    if (!BezierTextYazi.trimmed().isEmpty())
+        drawText(painter);
+}
+
+void Bezier::drawText(QPainter& painter) const
+{
+    // The vertices in screen pixels, the text along them, and back to own coordinates.
+    const double perUnit = screenPixelsPerUnit(*this);
+    QPolygonF pixels;
+    for (const QPointF& p : vertices())
+        pixels << p * perUnit;
+    if (Ters)
+        std::reverse(pixels.begin(), pixels.end());
+    painter.save();
+    painter.scale(1 / perUnit, 1 / perUnit);
+    drawCurvedText(painter, *this, *this, pixels);
+    painter.restore();
 }
 
 const ClassInfo& Bezier::staticClassInfo()

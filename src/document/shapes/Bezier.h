@@ -10,7 +10,13 @@ class Bezier : public VertexShape, public CurvedText {
 public:
     Bezier();
 
+    QPainterPath outlinePath() const override;
+    bool isClosed() const override { return false; }
+    // In vertex editing the dotted control line first; then the curve; then the text along it.
+    void Draw(QPainter& painter) override;
+
     const ClassInfo& classInfo() const override;
+    void drawText(QPainter& painter) const;
     static const ClassInfo& staticClassInfo();
 };
 

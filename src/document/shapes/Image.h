@@ -34,10 +34,20 @@ public:
 
     void propertiesRead(const std::vector<QByteArray>& paths) override;
 
+    // The picture as drawn: the embedded bitmap, the file `DosyaIsmi` when the picture is
+    // neither embedded nor data-bound, or the picture of the data field; mirrored as asked.
+    // A null image when nothing could be read.
+    QImage drawableImage() const;
+    // The picture centred in the box keeping its proportions, or stretched over the box; the
+    // placeholder picture when nothing can be read.
+    void Draw(QPainter& painter) override;
+    bool HitTest(double x, double y) const override;
+
     const ClassInfo& classInfo() const override;
     static const ClassInfo& staticClassInfo();
 
 private:
+    QImage pictureOfDataField() const;
     BitmapObject m_image;
 };
 

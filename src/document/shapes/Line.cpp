@@ -1,5 +1,8 @@
 #include "document/shapes/Line.h"
 
+#include "document/OutlineDrawing.h"
+#include "document/shapes/OutlineHit.h"
+
 namespace kalvora {
 
 namespace {
@@ -33,6 +36,18 @@ Line::Line()
     // Carried and streamed, but never an active grip: a line has no vertex flag.
     Points.add(PointKind::pkFreePoint, 0.5, 0, PointAlign::paScale, QStringLiteral("top")).Move =
         MoveStyle::msVertical;
+}
+
+void Line::Draw(QPainter& painter)
+{
+    strokePolyline(painter, QPolygonF{Points[0].pos(), Points[1].pos()}, Stroke);
+}
+
+bool Line::HitTest(double x, double y) const
+{
+    QPainterPath path(Points[0].pos());
+    path.lineTo(Points[1].pos());
+    return onOutline(path, {x, y}, Stroke.Width);
 }
 
 const ClassInfo& Line::staticClassInfo()

@@ -9,6 +9,10 @@ class Line : public Block {
 public:
     Line();
 
+    // A line from "start" to "end"; hit within the hit pen of its outline, not in its box.
+    void Draw(QPainter& painter) override;
+    bool HitTest(double x, double y) const override;
+
     const ClassInfo& classInfo() const override;
     static const ClassInfo& staticClassInfo();
 };

@@ -1,6 +1,8 @@
 #include "document/shapes/OleBlock.h"
 
 #include "document/PropertyBuilders.h"
+#include "document/ShapePainting.h"
+#include "document/shapes/OutlineHit.h"
 #include "document/text/ByteCharacters.h"
 
 namespace kalvora {
@@ -15,6 +17,15 @@ OleBlock::OleBlock()
 QByteArray OleBlock::storage() const { return bytesOfCharacters(SaveS); }
 
 void OleBlock::setStorage(const QByteArray& bytes) { SaveS = charactersOfBytes(bytes); }
+
+void OleBlock::Draw(QPainter& painter)
+{
+    QPainterPath path;
+    path.addRect(brushBox());
+    fillAndStroke(painter, path, Fill, Stroke, brushBox());
+}
+
+bool OleBlock::HitTest(double x, double y) const { return insideBox(*this, x, y); }
 
 const ClassInfo& OleBlock::staticClassInfo()
 {

@@ -16,6 +16,10 @@ public:
     QByteArray storage() const;
     void setStorage(const QByteArray& bytes);
 
+    // Fills and outlines the box; the object itself cannot be shown here.
+    void Draw(QPainter& painter) override;
+    bool HitTest(double x, double y) const override;
+
     const ClassInfo& classInfo() const override;
     static const ClassInfo& staticClassInfo();
 };

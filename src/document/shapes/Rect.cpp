@@ -1,6 +1,7 @@
 #include "document/shapes/Rect.h"
 
 #include "document/ShapePainting.h"
+#include "document/shapes/OutlineHit.h"
 
 #include <QPainter>
 
@@ -18,6 +19,8 @@ void Rect::Draw(QPainter& painter)
     path.addRect(brushBox());
     fillAndStroke(painter, path, Fill, Stroke, brushBox());
 }
+
+bool Rect::HitTest(double x, double y) const { return insideBox(*this, x, y); }
 
 const ClassInfo& Rect::staticClassInfo()
 {

@@ -9,6 +9,7 @@ class Rect : public Block {
 public:
     Rect();
     void Draw(QPainter& painter) override;
+    bool HitTest(double x, double y) const override;
 
     const ClassInfo& classInfo() const override;
     static const ClassInfo& staticClassInfo();

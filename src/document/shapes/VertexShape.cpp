@@ -1,6 +1,19 @@
 #include "document/shapes/VertexShape.h"
 
+#include "document/ShapePainting.h"
+#include "document/ViewMetrics.h"
+#include "document/shapes/CurvePaths.h"
+#include "document/shapes/OutlineHit.h"
+
+#include <QPainter>
+
 namespace kalvora {
+
+namespace {
+
+constexpr double splineTension = 0.5;
+
+} // namespace
 
 VertexShape::VertexShape()
 {
@@ -15,6 +28,77 @@ BlockPoint& VertexShape::addVertex(double x, double y)
     p.Style = psConnect;
     p.Move = MoveStyle::msFree;
     return p;
+}
+
+QPolygonF VertexShape::vertices() const
+{
+    QPolygonF result;
+    for (const auto& p : Points)
+        if (p->Name.contains(QLatin1String("vertex")))
+            result << p->pos();
+    return result;
+}
+
+void VertexShape::Draw(QPainter& painter)
+{
+    const QPainterPath path = outlinePath();
+    if (isClosed())
+        fillAndStroke(painter, path, Fill, Stroke, box());
+    else
+        strokeOnly(painter, path, Stroke);
+}
+
+bool VertexShape::HitTest(double x, double y) const
+{
+    const QPainterPath path = outlinePath();
+    return isClosed() ? onFilledShape(path, {x, y}, Stroke.Width) : onOutline(path, {x, y}, Stroke.Width);
+}
+
+bool VertexShape::inVertexEditing() const
+{
+    return editMode() == TBlockEditMode::bemSegment && isFocused();
+}
+
+void VertexShape::drawControlPolygon(QPainter& painter) const
+{
+    painter.save();
+    painter.setPen(QPen(QColor::fromRgba(0xAA808080), PixelSize, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(vertices());
+    painter.restore();
+}
+
+QPainterPath Polygon::outlinePath() const
+{
+    QPainterPath path;
+    const QPolygonF v = vertices();
+    if (v.size() >= 2) {
+        path.addPolygon(v);
+        path.closeSubpath();
+    }
+    return path;
+}
+
+QPainterPath Polyline::outlinePath() const
+{
+    QPainterPath path;
+    const QPolygonF v = vertices();
+    if (v.size() >= 2)
+        path.addPolygon(v);
+    return path;
+}
+
+QPainterPath Spline::outlinePath() const { return cardinalSpline(vertices(), splineTension, false); }
+
+QPainterPath FillSpline::outlinePath() const { return cardinalSpline(vertices(), splineTension, true); }
+
+QPainterPath FillBezier::outlinePath() const { return bezierChain(vertices(), true); }
+
+void FillBezier::Draw(QPainter& painter)
+{
+    if (inVertexEditing())
+        drawControlPolygon(painter);
+    VertexShape::Draw(painter);
 }
 
 #define KALVORA_VERTEX_CLASS(Name)                                                    \

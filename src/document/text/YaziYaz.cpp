@@ -1,5 +1,7 @@
 #include "document/text/YaziYaz.h"
 
+#include "document/ShapePainting.h"
+
 namespace kalvora {
 
 YaziYaz::YaziYaz()
@@ -9,6 +11,13 @@ YaziYaz::YaziYaz()
     Stroke.Width = 0;
     Stroke.Alpha = 0;
     Stroke.Color &= 0x00FFFFFF;
+}
+
+void YaziYaz::Draw(QPainter& painter)
+{
+    QPainterPath path;
+    path.addRect(brushBox());
+    fillAndStroke(painter, path, Fill, Stroke, brushBox());
 }
 
 const ClassInfo& YaziYaz::staticClassInfo()

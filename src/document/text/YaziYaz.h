@@ -8,6 +8,8 @@ namespace kalvora {
 class YaziYaz : public Block {
 public:
     YaziYaz();
+    // The box (invisible by default); the text is the caption's.
+    void Draw(QPainter& painter) override;
 
     const ClassInfo& classInfo() const override;
     static const ClassInfo& staticClassInfo();
