@@ -7,6 +7,11 @@
 
 namespace kalvora {
 
+namespace script {
+struct ScriptContext;
+class ScriptCache;
+} // namespace script
+
 enum class PaperKind : std::uint8_t { A1, A2, A3, A4, Custom };
 enum class PaperOrientation : std::uint8_t { Portrait, Landscape };
 enum class DataSekli : std::uint8_t { daADo, daText };
@@ -90,6 +95,11 @@ public:
     int PrintMode = 0;   // 0 designing, 1 during a print or preview run
     std::int32_t SequenceNo = 0;
     std::int32_t LabelNo = 0;
+    // The run's expression state (counters, current record, locale, hooks) and its parsed
+    // expressions; set by the print and preview runs while PrintMode is 1, null otherwise.
+    // A block's run content evaluates its ScriptText and reads its field through these.
+    script::ScriptContext* RunScript = nullptr;
+    script::ScriptCache* RunScriptCache = nullptr;
 
     // Finds the driver of a printer name for `setYaziciAdi`; set by the printing layer. Without
     // it the stored driver name is kept.
