@@ -23,7 +23,7 @@ bool DataSet::open(QString* error)
 {
     close();
     QString message;
-    if (!openSource(connectionString, m_connectionName, &message)) {
+    if (!openSource(connectionString, m_connectionName, &message, baseFolder)) {
         if (error)
             *error = message;
         return false;
@@ -45,6 +45,7 @@ bool DataSet::readRows(QString* error)
         sql.chop(1);
     if (filtered)
         sql = filteredQuery(sql, filter);
+    sql = orderedQuery(sql, indexFieldNames);
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
     query.setForwardOnly(true);
     if (!query.exec(sql)) {

@@ -27,6 +27,10 @@ public:
     // A filter condition (see QueryText.h) applied while `filtered` is on.
     QString filter;
     bool filtered = false;
+    // Field names separated by ';' by which the records are ordered; empty keeps the query's order.
+    QString indexFieldNames;
+    // The folder against which a relative file in the connection string is read.
+    QString baseFolder;
 
     // Closes, then opens the source and runs the query; on failure returns false with the
     // driver's message and stays closed. Positioned on the first record.

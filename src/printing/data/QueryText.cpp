@@ -87,4 +87,15 @@ QString filteredQuery(const QString& sql, const QString& filter)
     return QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") WHERE ") + filter;
 }
 
+QString orderedQuery(const QString& sql, const QString& fieldList)
+{
+    QStringList fields;
+    for (const QString& field : fieldList.split(u';', Qt::SkipEmptyParts))
+        if (!field.trimmed().isEmpty())
+            fields.append(quoteIdentifier(field.trimmed()));
+    if (fields.isEmpty())
+        return sql;
+    return QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") ORDER BY ") + fields.join(QStringLiteral(", "));
+}
+
 } // namespace kalvora::data

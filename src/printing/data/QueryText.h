@@ -32,4 +32,7 @@ QString extendFilter(const QString& filter, const QString& condition);
 // The query restricted to the filter: SELECT * FROM (query) WHERE filter.
 QString filteredQuery(const QString& sql, const QString& filter);
 
+// The query ordered by the fields of a ';'-separated list: SELECT * FROM (query) ORDER BY ...
+QString orderedQuery(const QString& sql, const QString& fieldList);
+
 } // namespace kalvora::data

@@ -3,6 +3,7 @@
 #include "printing/data/ConnectionString.h"
 #include "printing/data/TextSource.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
 
@@ -90,6 +91,13 @@ bool configure(QSqlDatabase& db, const ConnectionString& cs, SourceKind kind, QS
     }
 }
 
+QString resolved(const QString& path, const QString& baseFolder)
+{
+    if (baseFolder.isEmpty() || path.isEmpty() || QFileInfo(path).isAbsolute())
+        return path;
+    return QDir(baseFolder).filePath(path);
+}
+
 const char* driverOf(SourceKind kind)
 {
     switch (kind) {
@@ -102,11 +110,13 @@ const char* driverOf(SourceKind kind)
 
 } // namespace
 
-bool openSource(const QString& conString, const QString& connectionName, QString* error)
+bool openSource(const QString& conString, const QString& connectionName, QString* error, const QString& baseFolder)
 {
     QString message;
-    const ConnectionString cs = ConnectionString::parse(conString);
+    ConnectionString cs = ConnectionString::parse(conString);
     const SourceKind kind = sourceKindOf(cs);
+    if (kind == SourceKind::Sqlite || kind == SourceKind::TextFiles)
+        cs.set(QStringLiteral("Data Source"), resolved(cs.value(u"Data Source"), baseFolder));
     bool ok = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QLatin1String(driverOf(kind)), connectionName);

@@ -15,9 +15,11 @@ namespace kalvora::data {
 //   Provider=PostgreSQL      QPSQL ("Data Source" = host[:port], "Initial Catalog" or
 //                            "Database", "User ID", "Password")
 //   text files               an in-memory SQLite database holding one table per file
-// Returns false with the driver's message when the source cannot be opened; the connection
-// is then removed again.
-bool openSource(const QString& conString, const QString& connectionName, QString* error);
+// A relative file or folder in "Data Source" is taken from `baseFolder` (the design's folder)
+// when given. Returns false with the driver's message when the source cannot be opened; the
+// connection is then removed again.
+bool openSource(const QString& conString, const QString& connectionName, QString* error,
+                const QString& baseFolder = {});
 
 // Closes and removes the connection (every query on it must be gone).
 void closeSource(const QString& connectionName);
