@@ -24,8 +24,12 @@ bool writePreviewPdf(const std::vector<QPicture>& pages, QSizeF sheet, const QSt
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (i > 0)
             writer.newPage();
+        // Playing a picture on a device scales it by the device's resolution over the
+        // picture's; the pages are recorded in millimetres, so that scaling is undone here.
+        const double sx = scale * pages[i].logicalDpiX() / writer.logicalDpiX();
+        const double sy = scale * pages[i].logicalDpiY() / writer.logicalDpiY();
         painter.resetTransform();
-        painter.scale(scale, scale);
+        painter.scale(sx, sy);
         painter.drawPicture(0, 0, pages[i]);
     }
     painter.end();

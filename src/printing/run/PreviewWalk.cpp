@@ -30,7 +30,11 @@ QPainterPath cellOutline(double width, double height)
 class PreviewPages {
 public:
     explicit PreviewPages(const PaperOptions& paper) : m_paper(paper) { begin(); }
-    ~PreviewPages() { m_painter.end(); }
+    ~PreviewPages()
+    {
+        if (m_painter.isActive())
+            m_painter.end();
+    }
 
     void begin()
     {

@@ -2,6 +2,7 @@
 
 #include "printing/run/PreviewWalk.h"
 #include "printing/run/PrintRun.h"
+#include "printing/run/RunMessages.h"
 
 #include "TestSupport.h"
 
@@ -53,7 +54,7 @@ TEST(PreviewWalk, BlocksBeyondTheCellWidenedBy1mmAreLeftOut)
     for (const FilterCase& c : cases) {
         std::vector<QString> seen;
         auto document = test::makeDocument({}, &seen);
-        document->root().child(0)->setWidth(80 + c.overhang);
+        document->root().child(0)->SetBounds(0, 0, 80 + c.overhang, 40, 0, false);
         PreviewLabels(*document, nullptr, {});
         EXPECT_EQ(seen.size(), c.shown ? 1u : 0u) << c.source;
         QTemporaryDir dir;

@@ -4,6 +4,7 @@
 #include "printing/run/PreviewWalk.h"
 #include "printing/run/PrintRun.h"
 #include "printing/run/RunError.h"
+#include "printing/run/RunScope.h"
 #include "printing/support/SampleData.h"
 
 #include "TestSupport.h"
@@ -78,7 +79,7 @@ TEST(PrintRun, ColumnsStartAtTheRoundedPitch)
 {
     QTemporaryDir dir;
     auto document = test::makeDocument({1, 3, 63.5, 30, 2.5, 7.2}, nullptr);
-    document->root().child(0)->setWidth(70); // reaches into the next cell: clipped
+    document->root().child(0)->SetBounds(0, 0, 70, 30, 0, false); // reaches into the next cell: clipped
     document->Paper().EtiketSayisi = 3;
     printToPdf(*document, pdfIn(dir));
     const QImage image = test::renderPdfPage(pdfIn(dir), 1, 254);
@@ -177,7 +178,7 @@ TEST(PrintRun, ErrorEndsTheRunAndRestoresTheState)
     for (const ErrorCase& c : cases) {
         std::vector<QString> seen;
         auto document = test::makeDocument({}, &seen, QString::fromUtf8(c.script));
-        document->setUnitType(UnitType::Inch);
+        switchDocumentUnit(*document, UnitType::Inch);
         const double width = document->Paper().Width;
         document->Paper().EtiketTekrarAlani = QString::fromUtf8(c.repeatField);
         document->Paper().DataKullan = true;
@@ -199,7 +200,7 @@ TEST(PrintRun, RunsInMillimetresAndReturnsToInches)
     QTemporaryDir dir;
     std::vector<QString> seen;
     auto document = test::makeDocument({}, &seen, QStringLiteral("#ETIKETNO"));
-    document->setUnitType(UnitType::Inch);
+    switchDocumentUnit(*document, UnitType::Inch);
     document->Paper().EtiketSayisi = 1;
     printToPdf(*document, pdfIn(dir));
     EXPECT_EQ(document->unitType(), UnitType::Inch);

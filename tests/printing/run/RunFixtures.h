@@ -5,6 +5,7 @@
 #include "document/BlockDocument.h"
 #include "document/shapes/Rect.h"
 #include "printing/script/EvaluateScript.h"
+#include "printing/script/ScriptFailure.h"
 
 #include <QImage>
 #include <QProcess>
@@ -62,9 +63,10 @@ inline std::unique_ptr<BlockDocument> makeDocument(const Sheet& sheet, std::vect
     paper.EtiketYatayAralik = paper.EtiketDikeyAralik = sheet.gap;
     paper.SolBosluk = paper.UstBosluk = sheet.margin;
     auto probe = std::make_unique<ProbeBlock>(seen);
-    probe->SetBounds(0, 0, sheet.width, sheet.height, 0, false);
     probe->ScriptText = script;
+    Block* block = probe.get();
     document->root().AddBlock(std::move(probe));
+    block->SetBounds(0, 0, sheet.width, sheet.height, 0, false);
     return document;
 }
 
