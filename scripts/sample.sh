@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# The main job: draws the sample design to a PNG and says where it is.
+# The main job: draws the sample design to a PNG, prints the data-bound sample design (its
+# SQLite database beside it) to a PDF, and says where both are.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}
 out=${1:-$PWD/ornek-etiket.png}
 QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$build/bin/Tesmar" samples/ornek-etiket.bed --png "$out" --dpi 300
 echo "Etiket resmi: $out"
+pdf=${2:-$PWD/ornek-veri.pdf}
+QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$build/bin/Tesmar" samples/ornek-veri.bed /hemen --pdf "$pdf"
+echo "Basılan etiketler (PDF): $pdf"

@@ -4,4 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}
 export QT_QPA_PLATFORM=offscreen
+# The printing tests print through a CUPS queue named "PDF"; the scheduler stays up afterwards.
+scripts/cups-pdf-queue.sh
 ctest --test-dir "$build" --output-on-failure -j "${JOBS:-$(nproc)}" "$@"

@@ -18,7 +18,11 @@ struct CommandLine {
     int dpi = 300;           // --dpi N
     QString resaveOut;       // --resave OUT.bed
 
-    bool headless() const { return !pngOut.isEmpty() || !resaveOut.isEmpty() || !pdfOut.isEmpty() || !previewPdfOut.isEmpty(); }
+    // Jobs that need no window: pictures, resaving, printing at once, the preview as a PDF.
+    bool headless() const
+    {
+        return printNow || !pngOut.isEmpty() || !resaveOut.isEmpty() || !pdfOut.isEmpty() || !previewPdfOut.isEmpty();
+    }
 };
 
 // Parses the arguments after the program name. Switches are recognised only in lower case, as

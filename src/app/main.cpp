@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/HeadlessPrint.h"
 #include "document/BlockDocument.h"
 #include "document/LabelImage.h"
 #include "fileformat/DesignFile.h"
@@ -12,8 +13,6 @@ using namespace kalvora;
 
 namespace {
 
-enum ExitCode { Done = 0, Usage = 1, UnreadableDesign = 2, NoDataSource = 3, PrintFailed = 4 };
-
 void printError(const QString& text)
 {
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
@@ -24,30 +23,36 @@ int runHeadless(const app::CommandLine& cl)
 {
     if (cl.design.isEmpty()) {
         printError(QStringLiteral("a design file is needed"));
-        return Usage;
+        return app::Usage;
     }
     BlockDocument document;
     try {
         fileformat::LoadFromTextFile(document, cl.design);
     } catch (const fileformat::ReadError& e) {
         printError(e.message());
-        return UnreadableDesign;
+        return app::UnreadableDesign;
     }
     if (!cl.resaveOut.isEmpty()) {
         QString error;
         if (!fileformat::SaveToTextFile(document, cl.resaveOut, &error)) {
             printError(error);
-            return Usage;
+            return app::Usage;
         }
     }
     if (!cl.pngOut.isEmpty()) {
         const QImage image = renderLabelImage(document, cl.dpi);
         if (!image.save(cl.pngOut, "PNG")) {
             printError(QStringLiteral("cannot write %1").arg(cl.pngOut));
-            return Usage;
+            return app::Usage;
         }
     }
-    return Done;
+    if (!cl.previewPdfOut.isEmpty()) {
+        if (const int code = app::previewToPdf(document, cl); code != app::Done)
+            return code;
+    }
+    if (cl.printNow)
+        return app::printHeadless(document, cl);
+    return app::Done;
 }
 
 void chooseOffscreenWithoutDisplay()
@@ -68,11 +73,11 @@ int main(int argc, char* argv[])
     const auto cl = app::parseCommandLine(app.arguments().mid(1), &error);
     if (!cl) {
         printError(error);
-        return Usage;
+        return app::Usage;
     }
     if (cl->headless())
         return runHeadless(*cl);
     // The designer's window arrives with its own work; until then there is nothing to show.
-    printError(QStringLiteral("Tesmar: the designer window is not available yet; use --png or --resave"));
-    return Usage;
+    printError(QStringLiteral("Tesmar: the designer window is not available yet; use --png, --resave or /hemen"));
+    return app::Usage;
 }

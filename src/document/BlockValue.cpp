@@ -35,8 +35,8 @@ QString fieldValue(const Block& block, const script::ScriptContext& context, Fie
 
 QString scriptValue(const Block& block, const PaperOptions& options, const script::ScriptContext& context)
 {
-    const script::ScriptResult result = options.scriptCache
-        ? script::EvaluateScript(*options.scriptCache, context, block.ScriptText)
+    const script::ScriptResult result = options.RunScriptCache
+        ? script::EvaluateScript(*options.RunScriptCache, context, block.ScriptText)
         : script::EvaluateScript(context, block.ScriptText);
     return result.ok() ? result.text : QString();
 }
@@ -44,7 +44,7 @@ QString scriptValue(const Block& block, const PaperOptions& options, const scrip
 QString runValue(const Block& block, const PaperOptions& options, FieldText fieldText)
 {
     static const script::ScriptContext noRun;
-    const script::ScriptContext& context = options.scriptContext ? *options.scriptContext : noRun;
+    const script::ScriptContext& context = options.RunScript ? *options.RunScript : noRun;
     QString value;
     if (block.DataVeri)
         value = fieldValue(block, context, fieldText);

@@ -95,10 +95,11 @@ public:
     int PrintMode = 0;   // 0 designing, 1 during a print or preview run
     std::int32_t SequenceNo = 0;
     std::int32_t LabelNo = 0;
-    // What blocks evaluate their expressions and data fields against during a run: the run's
-    // counters and current record, and its cache of parsed expressions (either may be null).
-    const script::ScriptContext* scriptContext = nullptr;
-    script::ScriptCache* scriptCache = nullptr;
+    // The run's expression state (counters, current record, locale, hooks) and its parsed
+    // expressions; set by the print and preview runs while PrintMode is 1, null otherwise.
+    // A block's run content evaluates its ScriptText and reads its field through these.
+    script::ScriptContext* RunScript = nullptr;
+    script::ScriptCache* RunScriptCache = nullptr;
 
     // Finds the driver of a printer name for `setYaziciAdi`; set by the printing layer. Without
     // it the stored driver name is kept.

@@ -29,9 +29,9 @@ QImage Image::pictureOfDataField() const
     // The record hands field values as text; a picture field arrives as its bytes, one
     // character per byte.
     const PaperOptions* options = paper();
-    if (!options || !options->scriptContext || !options->scriptContext->record)
+    if (!options || !options->RunScript || !options->RunScript->record)
         return {};
-    const auto field = options->scriptContext->record->field(DataVeriText);
+    const auto field = options->RunScript->record->field(DataVeriText);
     if (!field || !std::holds_alternative<QString>(field->value))
         return {};
     return Picture::fromFileImage(std::get<QString>(field->value).toLatin1()).image();

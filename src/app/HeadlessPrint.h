@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace kalvora {
+class BlockDocument;
+}
+
+namespace kalvora::app {
+
+struct CommandLine;
+
+// The exit codes of Tesmar.
+enum ExitCode { Done = 0, Usage = 1, UnreadableDesign = 2, NoDataSource = 3, PrintFailed = 4 };
+
+// "/hemen": prints the loaded design with its stored settings and no window, to --pdf when
+// given, else to the design's printer, the default printer or the built-in "PDF" (which writes
+// DESIGN.pdf in the current folder and names it on standard output).
+int printHeadless(BlockDocument& document, const CommandLine& cl);
+
+// "--preview-pdf": the preview walk's pages written to a PDF file.
+int previewToPdf(BlockDocument& document, const CommandLine& cl);
+
+} // namespace kalvora::app
