@@ -1,0 +1,21 @@
+// Saves the whole screen of the display this program runs on to the file named by its argument.
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: kalvora_screenshot OUT.png\n");
+        return 2;
+    }
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || !screen->grabWindow(0).save(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "cannot grab the screen into %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
