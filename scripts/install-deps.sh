@@ -17,15 +17,26 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev libzxing-dev poppler-utils
   cups cups-client cups-bsd printer-driver-cups-pdf xvfb xauth
   # fonts
-  fonts-liberation2 fonts-dejavu-core fontconfig
+  fonts-liberation2 fonts-dejavu-core fonts-wine fontconfig
 )
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get -o DPkg::Lock::Timeout=600 update
+  apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${missing[@]}"
+fi
 
-export DEBIAN_FRONTEND=noninteractive
-apt-get -o DPkg::Lock::Timeout=600 update
-apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${missing[@]}"
+# Designs name Windows fonts: Wine's Tahoma, Wingdings, Webdings and Symbol join the fonts that
+# fontconfig finds (Arial, Times New Roman and Courier New come from Liberation).
+fontdir=/usr/local/share/fonts/kalvora
+if [ ! -e "$fontdir/wingding.ttf" ]; then
+  mkdir -p "$fontdir"
+  for f in tahoma tahomabd wingding webdings symbol; do
+    ln -sf "/usr/share/wine/fonts/$f.ttf" "$fontdir/$f.ttf"
+  done
+  fc-cache -f "$fontdir" >/dev/null
+fi

@@ -1,6 +1,7 @@
 #include "document/text/ZenginYazi.h"
 
 #include "document/PropertyBuilders.h"
+#include "document/Windows1254.h"
 #include "document/text/ByteCharacters.h"
 
 namespace kalvora {
@@ -20,7 +21,20 @@ ZenginYazi::ZenginYazi()
     setRtf(sampleRtf());
 }
 
-QByteArray ZenginYazi::rtf() const { return bytesOfCharacters(RichYazi); }
+QByteArray ZenginYazi::rtf() const
+{
+    // A character above 255 can only come from a file whose writer decoded the RTF bytes through
+    // the Turkish code page; the code page gives the byte back where the low byte would not.
+    QByteArray bytes = bytesOfCharacters(RichYazi);
+    for (qsizetype i = 0; i < RichYazi.size(); ++i) {
+        if (RichYazi[i].unicode() <= 0xFF)
+            continue;
+        const QByteArray ansi = unicodeToWindows1254(QString(RichYazi[i]));
+        if (ansi != "?")
+            bytes[i] = ansi[0];
+    }
+    return bytes;
+}
 
 void ZenginYazi::setRtf(const QByteArray& bytes) { RichYazi = charactersOfBytes(bytes); }
 

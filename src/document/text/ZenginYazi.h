@@ -19,6 +19,9 @@ public:
     // The rich text a new block starts with.
     static QByteArray sampleRtf();
 
+    // The box, then the rich text in the box inset by the outline width.
+    void Draw(QPainter& painter) override;
+
     const ClassInfo& classInfo() const override;
     static const ClassInfo& staticClassInfo();
 };

@@ -1,0 +1,28 @@
+// The RTF reader over arbitrary bytes; whatever it reads must write and read back to the same
+// RTF.
+
+#include "document/text/rtf/RtfReader.h"
+#include "document/text/rtf/RtfWriter.h"
+
+#include <QGuiApplication>
+#include <QTextDocument>
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static int argc = 1;
+    static char name[] = "rtf_fuzz";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* app = QCoreApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
+    (void)app;
+    QTextDocument document;
+    kalvora::readRtf(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), document);
+    const QByteArray written = kalvora::writeRtf(document);
+    QTextDocument again;
+    kalvora::readRtf(written, again);
+    if (kalvora::writeRtf(again) != written)
+        std::abort();
+    return 0;
+}
