@@ -173,6 +173,8 @@ void Tbarkodlistesi::openQuery()
         m_model->fetchMore();
     for (int c = 0; c < m_model->columnCount() && c < int(std::size(ColumnNames)); ++c)
         m_model->setHeaderData(c, Qt::Horizontal, QString::fromLatin1(ColumnNames[c]));
+    m_grid->resizeColumnsToContents();
+    m_grid->resizeRowsToContents();
     m_count->setText(text::EtiketSayisi + QString::number(rowCount()));
 }
 

@@ -122,6 +122,7 @@ void Tstoklistesi::openQuery()
         m_model->fetchMore();
     for (int c = 0; c < ColumnCount && c < m_model->columnCount(); ++c)
         m_model->setHeaderData(c, Qt::Horizontal, QString::fromLatin1(ColumnNames[c]));
+    m_grid->resizeColumnsToContents();
     if (m_model->rowCount() > 0 && !m_grid->currentIndex().isValid())
         m_grid->setCurrentIndex(m_model->index(0, ColBarkod));
     updateFooter();

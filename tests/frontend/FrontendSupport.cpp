@@ -1,6 +1,11 @@
 #include "FrontendSupport.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+
+#include <odbcinst.h>
 
 #include <atomic>
 
@@ -46,6 +51,49 @@ Prompts PromptLog::prompts()
         return answer;
     };
     return p;
+}
+
+namespace {
+
+const QString ServerScript = QStringLiteral(KALVORA_SOURCE_DIR "/tests/frontend/postgres-server.sh");
+
+void registerPostgresSource(const QString& dataSource, const QString& socketFolder, const QString& port)
+{
+    UWORD previous = ODBC_BOTH_DSN;
+    SQLGetConfigMode(&previous);
+    SQLSetConfigMode(ODBC_USER_DSN);
+    const QByteArray dsn = dataSource.toLatin1();
+    const std::pair<const char*, QByteArray> keys[] = {{"Driver", "PostgreSQL Unicode"},
+                                                       {"Servername", socketFolder.toLocal8Bit()},
+                                                       {"Port", port.toLatin1()},
+                                                       {"Database", "postgres"},
+                                                       {"Username", "kalvora"}};
+    for (const auto& [key, value] : keys)
+        SQLWritePrivateProfileString(dsn.constData(), key, value.constData(), "odbc.ini");
+    SQLSetConfigMode(previous);
+}
+
+} // namespace
+
+PostgresServer::PostgresServer(const QString& dataSource)
+{
+    ensureEnvironment();
+    QFile::setPermissions(m_folder.path(), QFile::permissions(m_folder.path()) | QFile::ExeOther | QFile::ReadOther);
+    const QString port = QString::number(40000 + QCoreApplication::applicationPid() % 20000);
+    m_started = QProcess::execute(QStringLiteral("bash"), {ServerScript, QStringLiteral("start"), socketFolder(), port}) == 0;
+    if (m_started)
+        registerPostgresSource(dataSource, socketFolder(), port);
+}
+
+PostgresServer::~PostgresServer()
+{
+    if (m_started)
+        QProcess::execute(QStringLiteral("bash"), {ServerScript, QStringLiteral("stop"), socketFolder()});
+}
+
+QString PostgresServer::socketFolder() const
+{
+    return m_folder.filePath(QStringLiteral("pg"));
 }
 
 } // namespace kalvora::frontend::testing

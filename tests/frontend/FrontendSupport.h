@@ -37,4 +37,21 @@ struct PromptLog {
     Prompts prompts();
 };
 
+// A throw-away PostgreSQL server on a Unix socket of its own, with a per-user ODBC data source
+// `dataSource` on it through the PostgreSQL ODBC driver. `started` is false when no server could
+// be started here.
+class PostgresServer {
+public:
+    explicit PostgresServer(const QString& dataSource);
+    ~PostgresServer();
+    PostgresServer(const PostgresServer&) = delete;
+    PostgresServer& operator=(const PostgresServer&) = delete;
+    bool started() const { return m_started; }
+
+private:
+    QString socketFolder() const;
+    QTemporaryDir m_folder;
+    bool m_started = false;
+};
+
 } // namespace kalvora::frontend::testing

@@ -5,60 +5,29 @@
 #include "frontend/Tstokduzelt.h"
 #include "frontend/Tstoklistesi.h"
 
-#include <QCoreApplication>
-#include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 #include <QSqlQuery>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-#include <odbcinst.h>
 
 namespace kalvora::frontend {
 namespace {
 
-const QString Script = QStringLiteral(KALVORA_SOURCE_DIR "/tests/frontend/postgres-server.sh");
 const QString PostgresSource = QStringLiteral("KALVORAPGTEST");
 
 // A PostgreSQL server of its own for the suite, reached through the PostgreSQL ODBC driver.
 class OnPostgres : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        testing::ensureEnvironment();
-        folder = new QTemporaryDir;
-        QFile::setPermissions(folder->path(), QFile::permissions(folder->path()) | QFile::ExeOther | QFile::ReadOther);
-        const QString port = QString::number(40000 + QCoreApplication::applicationPid() % 20000);
-        started = QProcess::execute(QStringLiteral("bash"), {Script, QStringLiteral("start"), socketFolder(), port}) == 0;
-        if (!started)
-            return;
-        UWORD previous = ODBC_BOTH_DSN;
-        SQLGetConfigMode(&previous);
-        SQLSetConfigMode(ODBC_USER_DSN);
-        const QByteArray dsn = PostgresSource.toLatin1();
-        const std::pair<const char*, QByteArray> keys[] = {{"Driver", "PostgreSQL Unicode"},
-                                                           {"Servername", socketFolder().toLocal8Bit()},
-                                                           {"Port", port.toLatin1()},
-                                                           {"Database", "postgres"},
-                                                           {"Username", "kalvora"}};
-        for (const auto& [key, value] : keys)
-            SQLWritePrivateProfileString(dsn.constData(), key, value.constData(), "odbc.ini");
-        SQLSetConfigMode(previous);
-    }
+    static void SetUpTestSuite() { server = new testing::PostgresServer(PostgresSource); }
     static void TearDownTestSuite()
     {
-        if (started)
-            QProcess::execute(QStringLiteral("bash"), {Script, QStringLiteral("stop"), socketFolder()});
-        delete folder;
-        folder = nullptr;
+        delete server;
+        server = nullptr;
     }
-    static QString socketFolder() { return folder->filePath(QStringLiteral("pg")); }
 
     void SetUp() override
     {
-        if (!started)
+        if (!server->started())
             GTEST_SKIP() << "no PostgreSQL server could be started";
         QString error;
         database = Database::open(PostgresSource, QStringLiteral("/proc/none/unused.sqlite"), &error);
@@ -69,8 +38,7 @@ protected:
     }
     void TearDown() override { store.reset(); }
 
-    static inline QTemporaryDir* folder = nullptr;
-    static inline bool started = false;
+    static inline testing::PostgresServer* server = nullptr;
     std::unique_ptr<Database> database;
     std::unique_ptr<StockStore> store;
     testing::PromptLog log;
