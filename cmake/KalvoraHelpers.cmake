@@ -30,7 +30,9 @@ function(kalvora_gtest name)
   if(NOT A_LABELS)
     set(A_LABELS unit)
   endif()
-  gtest_discover_tests(${name} PROPERTIES LABELS "${A_LABELS}"
+  # Labels go on the suite's folder: a list does not survive the discovery script as a test property.
+  set_property(DIRECTORY APPEND PROPERTY LABELS ${A_LABELS})
+  gtest_discover_tests(${name} PROPERTIES
                        ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                        DISCOVERY_TIMEOUT 60)
 endfunction()
