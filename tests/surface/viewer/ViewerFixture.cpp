@@ -1,0 +1,53 @@
+#include "ViewerFixture.h"
+
+#include <QPainter>
+#include <QTest>
+
+namespace kalvora::testing {
+
+QApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "surface_viewer_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+std::unique_ptr<BlockDocument> labelDocument()
+{
+    auto document = std::make_unique<BlockDocument>();
+    document->setUnitType(UnitType::Millimeter);
+    PaperOptions& paper = document->Paper();
+    paper.Width = 80;
+    paper.Height = 40;
+    paper.TamSayfaGenislik = 210;
+    paper.TamSayfaYukseklik = 297;
+    return document;
+}
+
+ViewerTest::ViewerTest()
+{
+    application();
+    view = std::make_unique<TBlockViewer>();
+    view->resize(625, 425);
+    view->SetDocument(labelDocument());
+    view->setOnPaint([this](TBlockViewer&, QPainter& painter, const FloatRect&) {
+        ++bufferPaints;
+        lastPaintClipped = painter.hasClipping();
+    });
+    view->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    view->ResetView();
+    settle();
+    bufferPaints = 0;
+    view->viewport()->installEventFilter(&windowPaints);
+}
+
+void ViewerTest::settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+} // namespace kalvora::testing
