@@ -35,7 +35,7 @@ void forEachTick(const RulerScene& s, bool horizontal, Tick tick)
     const double offset = horizontal ? m.pageOffset.x() : m.pageOffset.y();
     const double areaExtent = horizontal ? s.layout.area.width() : s.layout.area.height();
     const int extent = horizontal ? s.client.width() : s.client.height();
-    if (s.step <= 0 || !std::isfinite(s.step))
+    if (s.step <= 0 || !std::isfinite(s.step) || WorldToPixels(m, s.step) < 2)
         return;
     auto client = [&](double r) {
         const QPoint p = WorldToClient(m, horizontal ? QPointF(r, 0) : QPointF(0, r));
@@ -60,7 +60,9 @@ double rulerStep(const ViewMapping& m)
     // Start just below the answer instead of at 1, so that a tiny zoom does not walk millions of
     // steps; the smallest whole step reaching 50 pixels is the same.
     const float f = zoomFactor(m);
-    double step = f > 0 ? std::max(1.0, std::floor(49.5 / f) - 2) : 1.0;
+    if (!(f > 0) || !std::isfinite(f))
+        return 1.0; // no zoom to measure with
+    double step = std::max(1.0, std::floor(49.5 / f) - 2);
     while (WorldToPixels(m, step) <= 49)
         step += 1.0;
     if (m.unit == UnitType::Millimeter && step > 5)

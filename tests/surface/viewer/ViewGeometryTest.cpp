@@ -115,6 +115,7 @@ TEST(RulerSteps, ATinyZoomStillFindsItsStep)
     const double step = rulerStep(mappingOf(UnitType::Pt, 0.00001f, true));
     EXPECT_GT(step, 3.0e6);
     EXPECT_EQ(std::fmod(step, 10.0), 0.0);
+    EXPECT_EQ(rulerStep(mappingOf(UnitType::Millimeter, 0.0f, true)), 1.0); // and a zero zoom ends
 }
 
 TEST(RulerSteps, UnitCornerTexts)
