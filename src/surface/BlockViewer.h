@@ -129,6 +129,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     bool viewportEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     class Suppression;
@@ -175,6 +176,7 @@ private:
     bool m_flushPosted = false;
     int m_suppress = 0;
     bool m_syncingBars = false;
+    bool m_shownBefore = false;
 };
 
 } // namespace kalvora

@@ -119,6 +119,14 @@ bool TBlockViewer::viewportEvent(QEvent* event)
     return QAbstractScrollArea::viewportEvent(event);
 }
 
+void TBlockViewer::showEvent(QShowEvent* event)
+{
+    QAbstractScrollArea::showEvent(event);
+    // The first showing lays the view out at its real size with the page's corner in view.
+    if (!std::exchange(m_shownBefore, true))
+        ResetView();
+}
+
 void TBlockViewer::mouseMoveEvent(QMouseEvent* event)
 {
     m_mouse = event->position().toPoint();
