@@ -10,8 +10,9 @@ QApplication& application()
     static int argc = 1;
     static char name[] = "surface_viewer_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: tearing Qt down among the other statics at exit crashes.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 std::unique_ptr<BlockDocument> labelDocument()
