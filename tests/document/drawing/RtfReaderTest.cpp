@@ -114,6 +114,8 @@ TEST(RtfReader, MalformedInputGivesABestEffortDocument)
          QStringLiteral("ab")},
         {"\\bin longer than the input", "{\\rtf1 a\\bin999999 bc}", QStringLiteral("a")},
         {"nesting deeper than the reader follows", deep, QStringLiteral("deep")},
+        {"a bullet paragraph formatted twice", "{\\rtf1{\\*\\pn\\pnlvlblt}a}{\\*\\pn\\pnlvlblt}\\par b",
+         QStringLiteral("a\nb")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);

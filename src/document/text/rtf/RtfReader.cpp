@@ -229,7 +229,6 @@ private:
     int m_defaultFont = 0;
     int m_skipChars = 0;
     QString m_pending;
-    QTextList* m_list = nullptr;
     bool m_documentClosed = false;
 };
 
@@ -363,14 +362,15 @@ void Reader::applyBlockFormat()
     f.setTextIndent(s.firstTwips / twipsPerPoint);
     m_cursor.setBlockFormat(f);
     m_cursor.setBlockCharFormat(charFormat());
-    if (!s.bullet) {
-        m_list = nullptr;
+    if (!s.bullet)
         return;
-    }
-    if (m_list)
-        m_list->add(m_cursor.block());
+    // A bullet paragraph joins the list of the paragraph before it. The list is looked up each
+    // time: a list whose last paragraph was formatted anew no longer exists.
+    const QTextBlock previous = m_cursor.block().previous();
+    if (QTextList* list = previous.isValid() ? previous.textList() : nullptr)
+        list->add(m_cursor.block());
     else
-        m_list = m_cursor.createList(QTextListFormat::ListDisc);
+        m_cursor.createList(QTextListFormat::ListDisc);
 }
 
 void Reader::paragraph()
