@@ -5,9 +5,11 @@
 
 #include "document/PaperOptions.h"
 #include "document/ShapePainting.h"
+#include "document/text/rtf/RaisedText.h"
 #include "document/text/rtf/RtfReader.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -41,6 +43,8 @@ QTextCharFormat inTwips(QTextCharFormat format)
     format.clearProperty(QTextFormat::FontPointSize);
     format.setProperty(QTextFormat::FontPixelSize, std::clamp(int(std::lround(points * twipsPerPoint)), 1, largestEm));
     format.setFontHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF metrics(format.font());
+    applyRaise(format, metrics.ascent() + metrics.descent(), twipsPerPoint / 2);
     return format;
 }
 

@@ -86,6 +86,26 @@ TEST(RichTextDrawing, TextHasItsTrueSizeAndPlace)
     }
 }
 
+TEST(RichTextDrawing, RaisedTextKeepsItsSize)
+{
+    // 36-point H; \\up8 and \\dn8 move it by four points (1.411 mm) without shrinking it.
+    const auto inkOf = [](const char* run) {
+        RichFixture f(boxWidth, boxHeight, QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs72 ") + run + "}");
+        return inkInMm(*f.block);
+    };
+    const QRectF plain = inkOf("H");
+    struct Case {
+        const char* run;
+        double shift; // mm, downwards
+    } const cases[] = {{"{\\up8 H}", -4 * pointInMm}, {"{\\dn8 H}", 4 * pointInMm}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.run);
+        const QRectF moved = inkOf(c.run);
+        EXPECT_NEAR(moved.top() - plain.top(), c.shift, 0.15);
+        EXPECT_NEAR(moved.height(), plain.height(), 0.15);
+    }
+}
+
 TEST(RichTextDrawing, TextIsClippedToTheBox)
 {
     RichFixture f(20, 10, arialRtf("", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"));

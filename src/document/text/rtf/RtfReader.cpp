@@ -1,6 +1,7 @@
 #include "document/text/rtf/RtfReader.h"
 
 #include "document/text/rtf/CodePages.h"
+#include "document/text/rtf/RaisedText.h"
 
 #include <QColor>
 #include <QTextCursor>
@@ -25,6 +26,7 @@ struct GroupState {
     bool bold = false, italic = false, underline = false, strike = false;
     int color = 0;
     int vertical = 0; // 1 superscript, -1 subscript
+    int raised = 0;   // half-points, \up and \dn
     int ucSkip = 1;
     Qt::Alignment align = Qt::AlignLeft;
     int leftTwips = 0, firstTwips = 0;
@@ -283,14 +285,16 @@ void Reader::characterWord(const QByteArray& w, bool hasParam, int p)
     else if (w == "ulnone") s.underline = false;
     else if (w == "strike") s.strike = on;
     else if (w == "cf") s.color = p;
-    else if (w == "super" || (w == "up" && p > 0)) s.vertical = 1;
-    else if (w == "sub" || (w == "dn" && p > 0)) s.vertical = -1;
-    else if (w == "nosupersub" || ((w == "up" || w == "dn") && p == 0)) s.vertical = 0;
+    else if (w == "super") s.vertical = 1;
+    else if (w == "sub") s.vertical = -1;
+    else if (w == "nosupersub") s.vertical = 0;
+    else if (w == "up") s.raised = std::clamp(hasParam ? p : 6, 0, 3276);
+    else if (w == "dn") s.raised = -std::clamp(hasParam ? p : 6, 0, 3276);
     else if (w == "plain") {
         s.font = m_defaultFont;
         s.halfPoints = 24;
         s.bold = s.italic = s.underline = s.strike = false;
-        s.color = s.vertical = 0;
+        s.color = s.vertical = s.raised = 0;
     }
 }
 
@@ -342,6 +346,8 @@ QTextCharFormat Reader::charFormat() const
         f.setForeground(m_colors[std::size_t(s.color)]);
     if (s.vertical != 0)
         f.setVerticalAlignment(s.vertical > 0 ? QTextCharFormat::AlignSuperScript : QTextCharFormat::AlignSubScript);
+    if (s.raised != 0)
+        f.setProperty(RaisedHalfPoints, s.raised);
     return f;
 }
 

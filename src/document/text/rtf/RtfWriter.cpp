@@ -1,6 +1,7 @@
 #include "document/text/rtf/RtfWriter.h"
 
 #include "document/Windows1254.h"
+#include "document/text/rtf/RaisedText.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -121,6 +122,8 @@ QByteArray characterFormat(const QTextCharFormat& f, const Tables& tables)
     if (const int c = tables.color(f)) out += "\\cf" + QByteArray::number(c);
     if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript) out += "\\super";
     if (f.verticalAlignment() == QTextCharFormat::AlignSubScript) out += "\\sub";
+    if (const int raised = f.intProperty(RaisedHalfPoints); raised != 0)
+        out += (raised > 0 ? "\\up" : "\\dn") + QByteArray::number(std::abs(raised));
     return out + ' ';
 }
 
