@@ -20,12 +20,6 @@ QFont rulerFont()
     return font;
 }
 
-QString tickLabel(double r, UnitType unit)
-{
-    const long long value = unit == UnitType::Centimeter ? std::llround(r / 10) : static_cast<long long>(std::trunc(r));
-    return QString::number(value);
-}
-
 // Runs `tick(r, client)` for every multiple r of the step whose tick falls inside [0, extent),
 // from the first one at or before the area's start while r stays below the area's extent.
 template <typename Tick>
@@ -74,6 +68,12 @@ double rulerStep(const ViewMapping& m)
     return step;
 }
 
+QString rulerLabel(double r, UnitType unit)
+{
+    const long long value = unit == UnitType::Centimeter ? std::llround(r / 10) : static_cast<long long>(std::trunc(r));
+    return QString::number(value);
+}
+
 QString unitCornerText(UnitType unit)
 {
     switch (unit) {
@@ -98,7 +98,7 @@ void paintHorizontalRuler(QPainter& p, const RulerScene& s)
     forEachTick(s, true, [&](double r, int x, int q1, int q2, int q3) {
         p.drawLine(x, BandStart, x, BandEnd);
         p.drawText(QRect(x + 2, BandStart, 200, RulerSize), Qt::AlignLeft | Qt::AlignTop,
-                   tickLabel(r, s.mapping.unit));
+                   rulerLabel(r, s.mapping.unit));
         for (int q : {q1, q2, q3})
             p.drawLine(q, ShortTickStart, q, BandEnd);
     });
@@ -119,7 +119,7 @@ void paintVerticalRuler(QPainter& p, const RulerScene& s)
     forEachTick(s, false, [&](double r, int y, int q1, int q2, int q3) {
         p.drawLine(BandStart, y, BandEnd, y);
         p.drawText(QRect(BandStart, y + 2, RulerSize, 200), Qt::AlignLeft | Qt::AlignTop,
-                   tickLabel(r, s.mapping.unit));
+                   rulerLabel(r, s.mapping.unit));
         for (int q : {q1, q2, q3})
             p.drawLine(ShortTickStart, q, BandEnd, q);
     });

@@ -15,6 +15,10 @@ namespace kalvora {
 // dropped to a multiple of 5 (millimetres) and of 10 (above 10); a whole centimetre at least.
 double rulerStep(const ViewMapping& m);
 
+// The label of the tick at r (page coordinates): whole units, or whole centimetres for
+// centimetre documents (which hold millimetres).
+QString rulerLabel(double r, UnitType unit);
+
 // The text of the unit corner.
 QString unitCornerText(UnitType unit);
 

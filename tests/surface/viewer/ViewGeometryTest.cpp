@@ -118,6 +118,15 @@ TEST(RulerSteps, ATinyZoomStillFindsItsStep)
     EXPECT_EQ(rulerStep(mappingOf(UnitType::Millimeter, 0.0f, true)), 1.0); // and a zero zoom ends
 }
 
+TEST(RulerSteps, LabelsInWholeUnitsOrCentimetres)
+{
+    EXPECT_EQ(rulerLabel(30, UnitType::Millimeter), "30");
+    EXPECT_EQ(rulerLabel(-80, UnitType::Millimeter), "-80");
+    EXPECT_EQ(rulerLabel(30, UnitType::Centimeter), "3"); // edge case: whole centimetres
+    EXPECT_EQ(rulerLabel(-80, UnitType::Centimeter), "-8");
+    EXPECT_EQ(rulerLabel(2, UnitType::Inch), "2");
+}
+
 TEST(RulerSteps, UnitCornerTexts)
 {
     EXPECT_EQ(unitCornerText(UnitType::Inch), "Inc");

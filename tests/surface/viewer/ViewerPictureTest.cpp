@@ -57,6 +57,33 @@ TEST_F(ViewerPictureTest, RulerTicksOnWholeStepsAndTheUnitCorner)
     EXPECT_NE(rgb(image, QPoint(quarter.x(), 12)), 0x0000FFu);
 }
 
+TEST_F(ViewerPictureTest, MouseMarkersFollowWithoutRepaintingTheBuffer)
+{
+    picture("before-mouse");
+    bufferPaints = 0;
+    windowPaints.count = 0;
+    const QPoint at(300, 200);
+    QMouseEvent move(QEvent::MouseMove, at, view->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
+    settle();
+    EXPECT_EQ(bufferPaints, 0);
+    EXPECT_EQ(windowPaints.count, 1);
+    const QImage image = picture("mouse-markers");
+    EXPECT_EQ(rgb(image, QPoint(at.x(), 12)), 0x000000u);
+    EXPECT_EQ(rgb(image, QPoint(12, at.y())), 0x000000u);
+}
+
+TEST_F(ViewerPictureTest, CentimetreRulersCountWholeCentimetres)
+{
+    view->SetUnitType(UnitType::Centimeter);
+    const QImage image = picture("rulers-cm");
+    EXPECT_EQ(view->RulerStep(), 10);
+    EXPECT_EQ(view->WorldToClient(10, 0), QPoint(63, 25)); // still millimetres inside
+    EXPECT_EQ(rgb(image, QPoint(63, 12)), 0x0000FFu);
+    EXPECT_EQ(rgb(image, QPoint(5, 5)), rgb(image, QPoint(23, 23))); // the corner's face
+}
+
 TEST_F(ViewerPictureTest, LineGridOnQuarterSteps)
 {
     view->setShowGrid(true);
