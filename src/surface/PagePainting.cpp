@@ -39,13 +39,14 @@ void paintBackground(QPainter& p, const ViewMapping& m, const ViewLayout& l, TVi
 
 void paintPageBorder(QPainter& p, const ViewMapping& m, const ViewLayout& l)
 {
+    // Filled one-pixel strips on the page's outermost pixels: a whole logical pixel on any
+    // screen, where a pen would take one device pixel and leave a gap on high-density screens.
     const QRect page = pageClientRect(m, l);
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(page.adjusted(0, 0, -1, -1));
-    p.restore();
+    const QColor black(Qt::black);
+    p.fillRect(QRect(page.left(), page.top(), page.width(), 1), black);
+    p.fillRect(QRect(page.left(), page.bottom(), page.width(), 1), black);
+    p.fillRect(QRect(page.left(), page.top(), 1, page.height()), black);
+    p.fillRect(QRect(page.right(), page.top(), 1, page.height()), black);
 }
 
 } // namespace kalvora
