@@ -205,6 +205,8 @@ void TBlockViewer::flushRepaints()
         return;
     }
     const QRegion region = work.region(drawingRect());
+    if (region.isEmpty())
+        return; // nothing of it in view
     if (m_bufferStale) {
         viewport()->update(region); // a whole paint is already due
         return;

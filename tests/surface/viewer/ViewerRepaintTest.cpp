@@ -36,6 +36,17 @@ TEST_F(ViewerTest, MoreRectanglesThanTheQueueHoldsPaintOnceInFull)
     EXPECT_FALSE(lastPaintClipped);
 }
 
+TEST_F(ViewerTest, RectanglesOutOfViewPaintNothing)
+{
+    view->setScale(4.0f);
+    view->ResetView();
+    settle();
+    bufferPaints = 0;
+    view->RequestRepaintRect(-60, -30, -50, -20); // on the desk, up and left of the window
+    settle();
+    EXPECT_EQ(bufferPaints, 0);
+}
+
 TEST_F(ViewerTest, BlocksReachTheViewThroughTheRootHooks)
 {
     auto block = std::make_unique<Block>();
