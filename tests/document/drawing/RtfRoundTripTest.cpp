@@ -53,5 +53,15 @@ TEST(RtfRoundTrip, TurkishLettersAreWrittenAsCodePageBytes)
         EXPECT_LT(uchar(byte), 0x80) << "RTF we write is 7-bit";
 }
 
+TEST(RtfRoundTrip, SymbolFontsAreWrittenByteForCharacter)
+{
+    testing::ensureApplication();
+    QTextDocument document;
+    readRtf("{\\rtf1\\ansi\\ansicpg1254{\\fonttbl{\\f0\\fcharset2 Wingdings;}}\\f0 l\\'fc\\'fd\\u305?}", document);
+    const QByteArray rtf = writeRtf(document);
+    EXPECT_TRUE(rtf.contains("\\fcharset2 Wingdings;")) << rtf.constData();
+    EXPECT_TRUE(rtf.contains("l\\'fc\\'fd\\u305?")) << rtf.constData(); // a character beyond a byte stays \\u
+}
+
 } // namespace
 } // namespace kalvora

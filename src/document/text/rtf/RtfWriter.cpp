@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <QTextList>
 
+#include <algorithm>
 #include <vector>
 
 namespace kalvora {
@@ -15,7 +16,21 @@ namespace {
 
 constexpr int twipsPerPoint = 20;
 
-QByteArray escaped(const QString& text)
+// Fonts whose bytes are their characters (character set 2 in the font table).
+bool isSymbolFont(const QString& family)
+{
+    static const QString names[] = {QStringLiteral("Symbol"), QStringLiteral("Wingdings"),
+                                    QStringLiteral("Wingdings 2"), QStringLiteral("Wingdings 3"),
+                                    QStringLiteral("Webdings"), QStringLiteral("Marlett")};
+    return std::any_of(std::begin(names), std::end(names),
+                       [&](const QString& name) { return family.compare(name, Qt::CaseInsensitive) == 0; });
+}
+
+QByteArray hexByte(uchar byte) { return "\\'" + QByteArray::number(byte, 16).rightJustified(2, '0'); }
+
+// Text as RTF: ASCII as it is, other characters as bytes of the font's code page (Windows-1254,
+// or the byte itself in a symbol font) and as \uN where the code page has none.
+QByteArray escaped(const QString& text, bool symbol = false)
 {
     QByteArray out;
     for (QChar c : text) {
@@ -28,8 +43,10 @@ QByteArray escaped(const QString& text)
             out += "\\line ";
         else if (u >= 0x20 && u < 0x80)
             out += char(u);
-        else if (const QByteArray b = unicodeToWindows1254(QString(c)); u >= 0x80 && b != "?")
-            out += "\\'" + QByteArray::number(uchar(b[0]), 16).rightJustified(2, '0');
+        else if (symbol && u >= 0x80 && u <= 0xFF)
+            out += hexByte(uchar(u));
+        else if (const QByteArray b = unicodeToWindows1254(QString(c)); !symbol && u >= 0x80 && b != "?")
+            out += hexByte(uchar(b[0]));
         else
             out += "\\u" + QByteArray::number(qint16(u)) + "?";
     }
@@ -46,6 +63,7 @@ public:
     }
 
     int font(const QTextCharFormat& f) const { return int(indexOf(m_fonts, family(f))); }
+    static bool symbol(const QTextCharFormat& f) { return isSymbolFont(family(f)); }
     int color(const QTextCharFormat& f) const
     {
         return f.hasProperty(QTextFormat::ForegroundBrush) ? int(indexOf(m_colors, f.foreground().color())) + 1 : 0;
@@ -55,8 +73,8 @@ public:
     {
         QByteArray out = "{\\rtf1\\ansi\\ansicpg1254\\deff0{\\fonttbl";
         for (std::size_t i = 0; i < m_fonts.size(); ++i)
-            out += "{\\f" + QByteArray::number(qulonglong(i)) + "\\fnil\\fcharset162 " +
-                   escaped(m_fonts[i]) + ";}";
+            out += "{\\f" + QByteArray::number(qulonglong(i)) + "\\fnil\\fcharset" +
+                   (isSymbolFont(m_fonts[i]) ? "2 " : "162 ") + escaped(m_fonts[i]) + ";}";
         out += "}\r\n";
         if (!m_colors.empty()) {
             out += "{\\colortbl ;";
@@ -137,8 +155,10 @@ QByteArray writeRtf(const QTextDocument& document)
         if (b != document.begin())
             out += "\\par\r\n";
         out += paragraphFormat(b);
-        for (auto it = b.begin(); !it.atEnd(); ++it)
-            out += '{' + characterFormat(it.fragment().charFormat(), tables) + escaped(it.fragment().text()) + '}';
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            out += '{' + characterFormat(format, tables) + escaped(it.fragment().text(), Tables::symbol(format)) + '}';
+        }
     }
     return out + "\r\n}\r\n";
 }
