@@ -51,8 +51,7 @@ std::vector<BlockClass> allClasses()
         entry<TYeniBarkod>(), entry<TYeniQrcode>(), entry<qrcode>(), entry<NewRect>(),
     };
     for (std::size_t i = 0; i < galleryShapes().size(); ++i)
-        classes.push_back({&GalleryBlock::classInfoOf(i),
-                           [i] { return std::unique_ptr<Block>(std::make_unique<GalleryBlock>(i)); }});
+        classes.push_back({&galleryClassInfo(i), [i] { return createGalleryBlock(i); }});
     return classes;
 }
 

@@ -2,24 +2,46 @@
 
 #include "document/Block.h"
 #include "document/gallery/GalleryShapes.h"
+#include "document/gallery/ProceduredBlock.h"
 
 #include <cstddef>
+#include <memory>
 
 namespace kalvora {
 
-// A block of one gallery class, given by its index in `galleryShapes()`.
-class GalleryBlock : public Block {
+// A gallery figure drawn by its class's outline procedure; the class is given by its index in
+// `galleryShapes()`.
+class OutlineShape : public ProceduredBlock {
 public:
-    explicit GalleryBlock(std::size_t shapeIndex);
-
-    const GalleryShape& shape() const;
+    explicit OutlineShape(std::size_t shapeIndex);
 
     const ClassInfo& classInfo() const override;
-    // The class of the gallery shape with that index; each has a class of its own.
-    static const ClassInfo& classInfoOf(std::size_t shapeIndex);
 
 private:
     std::size_t m_shape;
 };
+
+// A triangle or diamond: one closed figure through the current positions of named standard
+// points, so dragging those points reshapes it.
+class CornerShape : public Block {
+public:
+    explicit CornerShape(std::size_t shapeIndex);
+
+    const GalleryShape& shape() const;
+    QPainterPath outlinePath() const;
+
+    void Draw(QPainter& painter) override;
+    bool HitTest(double x, double y) const override;
+
+    const ClassInfo& classInfo() const override;
+
+private:
+    std::size_t m_shape;
+};
+
+// The class of the gallery shape with that index; each has a class of its own.
+const ClassInfo& galleryClassInfo(std::size_t shapeIndex);
+// A new block of the gallery class with that index.
+std::unique_ptr<Block> createGalleryBlock(std::size_t shapeIndex);
 
 } // namespace kalvora

@@ -8,9 +8,6 @@ namespace {
 
 using K = PointKind;
 
-// The shapes drawn by an outline procedure attach connectors at the centre of their box.
-constexpr std::array<GalleryPoint, 1> centreOnly{{{K::pkBlockSnapPoint, 0.5, 0.5}}};
-
 constexpr std::array<GalleryPoint, 4> triangle{{
     {K::pkSnapPoint, 0, 1}, {K::pkSnapPoint, 0.5, 0}, {K::pkSnapPoint, 1, 1}, {K::pkBlockSnapPoint, 0.5, 0.5}}};
 constexpr std::array<GalleryPoint, 4> rightTriangle{{
@@ -19,15 +16,21 @@ constexpr std::array<GalleryPoint, 5> diamond{{
     {K::pkSnapPoint, 0.5, 0}, {K::pkSnapPoint, 1, 0.5}, {K::pkSnapPoint, 0.5, 1}, {K::pkSnapPoint, 0, 0.5},
     {K::pkBlockSnapPoint, 0.5, 0.5}}};
 
-constexpr GalleryShape procedured(std::string_view name) { return {name, centreOnly}; }
+constexpr std::array<std::string_view, 3> triangleCorners{"top", "rightbottom", "leftbottom"};
+constexpr std::array<std::string_view, 3> rightTriangleCorners{"lefttop", "rightbottom", "leftbottom"};
+constexpr std::array<std::string_view, 4> diamondCorners{"top", "right", "bottom", "left"};
+
+// The outline-procedure classes add their centre snap point themselves.
+constexpr GalleryShape procedured(std::string_view name) { return {name, {}, {}}; }
 
 constexpr std::array shapes{
     // Arrows.
     procedured("Arrow1"), procedured("Arrow2"), procedured("Arrow3"), procedured("Arrow4"),
     procedured("Arrow5"), procedured("CurvedArrow"),
     // Basic shapes and stars.
-    GalleryShape{"Triangle", triangle}, GalleryShape{"RightTriangle", rightTriangle},
-    GalleryShape{"Diamond", diamond}, procedured("HalfCircle"), procedured("Pentagon"),
+    GalleryShape{"Triangle", triangle, triangleCorners},
+    GalleryShape{"RightTriangle", rightTriangle, rightTriangleCorners},
+    GalleryShape{"Diamond", diamond, diamondCorners}, procedured("HalfCircle"), procedured("Pentagon"),
     procedured("Hexagon"), procedured("Heptagon"), procedured("Cross"), procedured("LineStar"),
     procedured("ThreeStar"), procedured("FourStar"), procedured("FiveStar"), procedured("SixStar"),
     procedured("EightStar"), procedured("BigStar"), procedured("RoundStar"),

@@ -1,7 +1,7 @@
 #pragma once
 
-// The ready-made figures of the gallery. Each is a block class of its own that differs from
-// the others only in its connection points and, once drawn, its fixed outline.
+// The ready-made figures of the gallery. Each is a block class of its own; three are drawn
+// through their standard points, the rest through a fixed outline procedure.
 
 #include "document/PointTypes.h"
 
@@ -20,6 +20,9 @@ struct GalleryShape {
     std::string_view className;
     // Added after the standard points, in the unit box of construction.
     std::span<const GalleryPoint> points;
+    // The standard points one closed figure runs through; empty for the outline-procedure
+    // classes, which take their outline from `findGalleryOutline`.
+    std::span<const std::string_view> corners;
 };
 
 // Every gallery class in menu groups: arrows, basic shapes and stars, 3D shapes, pictograms,
