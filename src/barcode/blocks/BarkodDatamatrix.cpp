@@ -1,6 +1,9 @@
 #include "barcode/blocks/BarkodDatamatrix.h"
 
 #include "barcode/blocks/BarcodeStyles.h"
+#include "barcode/blocks/BarcodeContent.h"
+#include "barcode/draw2d/ModulePainter.h"
+#include "barcode/encoders/datamatrix/TDataMatrix.h"
 #include "document/PropertyBuilders.h"
 
 namespace kalvora {
@@ -10,6 +13,17 @@ BarkodDatamatrix::BarkodDatamatrix()
     useEncoderStyles(*this);
     addCommonSnapPoints();
     EkranVeriText = BarkodYazi;
+}
+
+void BarkodDatamatrix::Draw(QPainter& painter)
+{
+    const QBrush brush = Fill.MakeBrush(QRectF(0, 0, Width(), Height()));
+    encoders::TDataMatrix dm;
+    dm.SetData(barcodeContent(*this, DesignContent::FieldName).toStdU16String());
+    dm.SetMode(static_cast<encoders::enumMode>(Mode));
+    dm.SetSize(sizeFormat);
+    dm.SetCellSize(CellSize);
+    drawDataMatrixSymbol(painter, dm, brush, std::min(Width(), Height()));
 }
 
 const ClassInfo& BarkodDatamatrix::staticClassInfo()

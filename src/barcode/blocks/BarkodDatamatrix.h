@@ -19,6 +19,10 @@ public:
     // dialog sets it.
     std::uint8_t sizeFormat = 0;
 
+    // The symbol from the top-left corner in the square of the smaller side; nothing when the
+    // value does not fit the largest symbol.
+    void Draw(QPainter& painter) override;
+
     const ClassInfo& classInfo() const override;
     static const ClassInfo& staticClassInfo();
 };

@@ -1,5 +1,9 @@
 #include "barcode/blocks/Dovrin1d.h"
 
+#include "barcode/blocks/BarcodeContent.h"
+#include "barcode/draw/Zelvok1DPainter.h"
+#include "document/PaperOptions.h"
+#include "document/ShapePainting.h"
 #include "document/PropertyBuilders.h"
 
 namespace kalvora {
@@ -15,6 +19,28 @@ Dovrin1d::Dovrin1d()
     Stroke.Color = 0xFF000000;
     addCommonSnapPoints();
     EkranVeriText = BarkodYazi;
+}
+
+void Dovrin1d::Draw(QPainter& painter)
+{
+    const QRectF box(0, 0, Width(), Height());
+    QPainterPath frame;
+    frame.addRect(box);
+    fillAndStroke(painter, frame, Fill, Stroke, box);
+
+    encoders::TZelvok1D component;
+    component.SetBarcodeKind(2);
+    component.Data = barcodeContent(*this, DesignContent::Fixed).toStdString();
+    component.NarrowBarWidth = 0.5;
+    component.Wide2NarrowRatio = 1;
+    component.BarHeight = static_cast<float>(Height());
+    component.BarColor = Stroke.Color;
+    const double perInch = unitsPerInch(paper() ? paper()->unit : UnitType::Millimeter);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const draw::ZelvokSize size = draw::MeasureBarcode(painter, component, perInch);
+    draw::PaintBarcode(painter, component, 0, 0, size.width, size.height, perInch);
+    painter.restore();
 }
 
 const ClassInfo& Dovrin1d::staticClassInfo()

@@ -12,6 +12,10 @@ public:
     QString BarkodYazi = QStringLiteral("869012341234");
     bool AutoSize = true; // stored only
 
+    // Code 128 from the top-left corner, modules half a drawing unit wide, bars the block's
+    // height, as wide as the value needs; the digits go under the block's rectangle.
+    void Draw(QPainter& painter) override;
+
     const ClassInfo& classInfo() const override;
     static const ClassInfo& staticClassInfo();
 };

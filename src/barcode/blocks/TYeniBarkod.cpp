@@ -1,7 +1,12 @@
 #include "barcode/blocks/TYeniBarkod.h"
 
+#include "barcode/blocks/BarcodeContent.h"
 #include "barcode/blocks/BarcodeStyles.h"
+#include "barcode/blocks/LinearBlockSettings.h"
+#include "barcode/draw/LinearBarcodePainter.h"
+#include "document/PaperOptions.h"
 #include "document/PropertyBuilders.h"
+#include "document/TextBlock.h"
 
 #include <array>
 
@@ -22,6 +27,54 @@ QString TYeniBarkod::sampleValue(TBarkodtipi type)
         "12345", "042100005264", "042100005264", "8690050220521", "49123456", "4990050220526"};
     const auto i = static_cast<std::size_t>(type);
     return i < samples.size() ? QString::fromLatin1(samples[i]) : QString();
+}
+
+namespace {
+
+void fillEncoder(encoders::TAnaBarkod& encoder, const TYeniBarkod& block, const QString& value)
+{
+    encoder.Kod = value.toStdString();
+    encoder.Yukseklik = block.Height();
+    encoder.Genislik = block.Width();
+    encoder.YaziGoster = block.YaziGoster;
+    if (const PaperOptions* paper = block.paper()) {
+        encoder.XDpi = paper->DpiX();
+        encoder.YDpi = paper->DpiY();
+        encoder.Scale = paper->Scale;
+        encoder.Birim = drawingUnitOf(paper->unit);
+    }
+    if (const TextBlock* caption = block.caption()) {
+        encoder.FontAdi = caption->FontFamily.toStdString();
+        encoder.FontSize = caption->FontSize;
+        encoder.FonStil = linearFontStyle(*caption);
+    }
+}
+
+} // namespace
+
+void TYeniBarkod::Draw(QPainter& painter)
+{
+    const QString value = barcodeContent(*this, DesignContent::Sample);
+    auto encoder = encoders::CreateLinearEncoder(linearSymbologyFor(Tipi, value));
+    fillEncoder(*encoder, *this, value);
+    // Fit reports in the encoder's drawing unit, which is the document unit (centimetre
+    // documents draw in millimetres like the rest of the model), so the sizes compare directly.
+    std::array<float, 2> size{};
+    encoder->Fit(size, Width());
+    if (size[0] > Width())
+        setWidth(size[0]);
+    if (size[1] > Height())
+        setHeight(size[1]);
+    encoder->Genislik = Width();
+    encoder->Yukseklik = Height();
+
+    const QRectF box(0, 0, Width(), Height());
+    const QBrush barBrush = Fill.MakeBrush(box);
+    const QPen barPen = Stroke.MakePen();
+    const TextBlock* text = caption();
+    const QBrush textBrush = text ? text->Fill.MakeBrush(box) : barBrush;
+    const QPen textPen = text ? text->Stroke.MakePen() : QPen(Qt::NoPen);
+    draw::DrawLinearBarcode(painter, *encoder, {barBrush, barPen, textBrush, textPen});
 }
 
 const ClassInfo& TYeniBarkod::staticClassInfo()

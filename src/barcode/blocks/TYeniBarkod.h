@@ -20,6 +20,11 @@ public:
     // The sample value offered for a symbology.
     static QString sampleValue(TBarkodtipi type);
 
+    // Encodes the current value and draws it from the top-left corner. The module width is the
+    // largest whole number of printer dots that fits the width; a block too small for the
+    // symbol (at one dot a module) or for its text grows to fit, and never shrinks.
+    void Draw(QPainter& painter) override;
+
     const ClassInfo& classInfo() const override;
     static const ClassInfo& staticClassInfo();
 };

@@ -1,6 +1,10 @@
 #include "barcode/blocks/TYeniQrcode.h"
 
 #include "barcode/blocks/BarcodeStyles.h"
+#include "barcode/blocks/BarcodeContent.h"
+#include "barcode/draw2d/ModulePainter.h"
+#include "barcode/encoders/qr/TBarkodQrcode.h"
+#include "document/PaperOptions.h"
 #include "document/PropertyBuilders.h"
 
 namespace kalvora {
@@ -10,6 +14,21 @@ TYeniQrcode::TYeniQrcode()
     useEncoderStyles(*this);
     addCommonSnapPoints();
     EkranVeriText = BarkodYazi;
+}
+
+void TYeniQrcode::Draw(QPainter& painter)
+{
+    const QBrush brush = Fill.MakeBrush(QRectF(0, 0, Width(), Height()));
+    const QString value = barcodeContent(*this, DesignContent::Sample);
+    encoders::TBarkodQrcode qr;
+    qr.setKarakterSet(static_cast<encoders::TKarakterSet>(KarakterSet));
+    qr.SetMask(static_cast<std::uint8_t>(Mask));
+    qr.SetVersion(static_cast<std::uint8_t>(Version));
+    qr.SetLevel(static_cast<std::uint8_t>(Level));
+    if (paper())
+        qr.XDpi = paper()->DpiX();
+    qr.setData(value.toStdU16String());
+    drawQrSymbol(painter, qr, brush, Width(), Height());
 }
 
 const ClassInfo& TYeniQrcode::staticClassInfo()

@@ -16,6 +16,10 @@ public:
     std::int32_t Version = 0; // 0 automatic, 1-40 the smallest version
     std::int32_t Level = 0;   // 0-3: L, M, Q, H
 
+    // The symbol turned a quarter turn clockwise in the square of the smaller side at the
+    // top-left corner; nothing when the value does not fit the largest symbol.
+    void Draw(QPainter& painter) override;
+
     const ClassInfo& classInfo() const override;
     static const ClassInfo& staticClassInfo();
 };

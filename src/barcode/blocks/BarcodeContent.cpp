@@ -1,0 +1,41 @@
+#include "barcode/blocks/BarcodeContent.h"
+
+#include "document/Block.h"
+#include "document/BlockValue.h"
+#include "document/PaperOptions.h"
+
+namespace kalvora {
+
+namespace {
+
+QString designContent(const Block& block, DesignContent design)
+{
+    QString text;
+    if (block.DataVeri) {
+        if (design == DesignContent::Sample)
+            text = block.EkranVeriText;
+        else if (design == DesignContent::FieldName)
+            text = QStringLiteral("DATA.") + block.DataVeriText;
+        else
+            text = QStringLiteral("QRCODE");
+    }
+    if (block.Script)
+        text = design == DesignContent::Fixed ? QStringLiteral("QRCODE") : block.ScriptText;
+    if (block.EkranVeri)
+        text = block.EkranVeriText;
+    return text;
+}
+
+} // namespace
+
+QString barcodeContent(const Block& block, DesignContent design)
+{
+    const PaperOptions* paper = block.paper();
+    if (!paper)
+        return designContent(block, DesignContent::FieldName);
+    if (paper->PrintMode == 1)
+        return BlockValue(block, paper, FieldText::Display);
+    return designContent(block, design);
+}
+
+} // namespace kalvora
