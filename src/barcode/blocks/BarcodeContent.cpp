@@ -12,15 +12,19 @@ QString designContent(const Block& block, DesignContent design)
 {
     QString text;
     if (block.DataVeri) {
-        if (design == DesignContent::Sample)
+        if (design == DesignContent::Sample || design == DesignContent::AllSample)
             text = block.EkranVeriText;
         else if (design == DesignContent::FieldName)
             text = QStringLiteral("DATA.") + block.DataVeriText;
         else
             text = QStringLiteral("QRCODE");
     }
-    if (block.Script)
-        text = design == DesignContent::Fixed ? QStringLiteral("QRCODE") : block.ScriptText;
+    if (block.Script) {
+        if (design == DesignContent::Fixed)
+            text = QStringLiteral("QRCODE");
+        else
+            text = design == DesignContent::AllSample ? block.EkranVeriText : block.ScriptText;
+    }
     if (block.EkranVeri)
         text = block.EkranVeriText;
     return text;

@@ -11,6 +11,7 @@ enum class DesignContent {
     Sample,    // DataVeri shows EkranVeriText (the sample), Script shows ScriptText
     FieldName, // DataVeri shows "DATA." and the field name, Script shows ScriptText
     Fixed,     // DataVeri and Script both show "QRCODE"
+    AllSample, // DataVeri and Script both show EkranVeriText
 };
 
 // The text a barcode block encodes at this paint, from its flags in the order DataVeri,

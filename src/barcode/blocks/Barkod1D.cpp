@@ -1,7 +1,17 @@
 #include "barcode/blocks/Barkod1D.h"
 
+#include "barcode/blocks/BarcodeContent.h"
 #include "barcode/blocks/BarcodeStyles.h"
+#include "barcode/blocks/LinearBlockSettings.h"
+#include "barcode/blocks/PackBlockMessages.h"
+#include "barcode/blocks/PackBlockPaint.h"
+#include "barcode/blocks/PackSymbolPicture.h"
+#include "barcode/blocks/PackSymbology.h"
+#include "document/PaperOptions.h"
 #include "document/PropertyBuilders.h"
+#include "document/TextBlock.h"
+
+#include <cmath>
 
 namespace kalvora {
 
@@ -10,6 +20,48 @@ Barkod1D::Barkod1D()
     usePackStyles(*this, true);
     addCommonSnapPoints();
     EkranVeriText = BarkodYazi;
+}
+
+namespace {
+
+PackSymbolStyle symbolStyle(const Barkod1D& block)
+{
+    PackSymbolStyle style;
+    style.lines = toQColor(withAlpha(block.Stroke.Color, 255));
+    style.transparent = block.Saydam;
+    style.wholeDots = block.GuvenliCizim;
+    style.bearerBars = block.KorumaCizgisi;
+    style.showText = block.YaziGoster;
+    if (const TextBlock* caption = block.caption()) {
+        style.textColor = toQColor(withAlpha(caption->Fill.Color, 255));
+        style.fontFamily = caption->FontFamily;
+        style.fontStyle = linearFontStyle(*caption);
+        const UnitType unit = block.paper() ? block.paper()->unit : UnitType::Millimeter;
+        const double dpiY = block.paper() ? block.paper()->DpiY() : 300;
+        if (!block.FontOtomatik)
+            style.textDots = std::trunc(ConvertLength(unit, UnitType::Pt, caption->FontSize)) * dpiY / 72;
+    }
+    return style;
+}
+
+} // namespace
+
+void Barkod1D::Draw(QPainter& painter)
+{
+    paintPackBox(painter, *this);
+    const QString value = barcodeContent(*this, DesignContent::AllSample);
+    const ZintRequest request = zintRequestFor(packSymbologyFor(Tip, value), value, OtocheckDigit);
+    if (request.symbology == 0) {
+        paintPackError(painter, *this, packUnsupportedMessage());
+        return;
+    }
+    const ZintModules modules = encodeWithZint(request);
+    if (!modules.error.empty()) {
+        paintPackError(painter, *this, packEncodeMessage(QString::fromStdString(modules.error)));
+        return;
+    }
+    const QSize dots = packDotSize(*this);
+    playPackPicture(painter, recordPackSymbol(modules, symbolStyle(*this), dots), *this, dots);
 }
 
 const ClassInfo& Barkod1D::staticClassInfo()

@@ -32,13 +32,21 @@ void FillHatched(QPainter& painter, const QRectF& box)
 void DrawError(QPainter& painter, const encoders::TAnaBarkod& encoder,
                const LinearPaintTools& tools)
 {
+    DrawErrorBox(painter, QRectF(0, 0, encoder.Genislik, encoder.Yukseklik),
+                 QString::fromStdString(encoder.Hata), encoder.FontAdi, encoder.FonStil,
+                 encoder.TextHeight(), tools);
+}
+
+void DrawErrorBox(QPainter& painter, const QRectF& box, const QString& text,
+                  const std::string& family, std::int32_t style, double emSize,
+                  const LinearPaintTools& tools)
+{
     SetLinearQualities(painter);
-    const QRectF box(0, 0, encoder.Genislik, encoder.Yukseklik);
     FillHatched(painter, box);
-    const LinearTextFont font(encoder.FontAdi, encoder.FonStil, encoder.TextHeight());
+    const LinearTextFont font(family, style, emSize);
     QPainterPath message;
     message.setFillRule(Qt::WindingFill);
-    font.AddCentred(message, QString::fromStdString(encoder.Hata), box);
+    font.AddCentred(message, text, box);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.fillPath(message, tools.YaziBrush);
     painter.strokePath(message, tools.YaziPen);

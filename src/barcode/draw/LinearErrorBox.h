@@ -18,4 +18,10 @@ void SetLinearQualities(QPainter& painter);
 void DrawError(QPainter& painter, const encoders::TAnaBarkod& encoder,
                const LinearPaintTools& tools);
 
+// The same box over any rectangle, the message in the given family and style (1 bold, 2
+// italic, 4 underline, 8 strikeout) at an em size in the painter's unit.
+void DrawErrorBox(QPainter& painter, const QRectF& box, const QString& message,
+                  const std::string& family, std::int32_t style, double emSize,
+                  const LinearPaintTools& tools);
+
 } // namespace kalvora::draw

@@ -1,0 +1,66 @@
+#include "barcode/blocks/PackBlockPaint.h"
+
+#include "barcode/blocks/LinearBlockSettings.h"
+#include "barcode/draw/LinearErrorBox.h"
+#include "document/Block.h"
+#include "document/PaperOptions.h"
+#include "document/ShapePainting.h"
+#include "document/TextBlock.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kalvora {
+
+namespace {
+
+UnitType unitOf(const Block& block)
+{
+    return block.paper() ? block.paper()->unit : UnitType::Millimeter;
+}
+
+} // namespace
+
+QSize packDotSize(const Block& block)
+{
+    const PaperOptions* paper = block.paper();
+    const double dpiX = paper && paper->DpiX() > 0 ? paper->DpiX() : 300;
+    const double dpiY = paper && paper->DpiY() > 0 ? paper->DpiY() : 300;
+    const double w = ConvertLength(unitOf(block), UnitType::Millimeter, block.Width());
+    const double h = ConvertLength(unitOf(block), UnitType::Millimeter, block.Height());
+    return {std::max(1, int(std::lround(w * dpiX / 25.4))), std::max(1, int(std::lround(h * dpiY / 25.4)))};
+}
+
+void paintPackBox(QPainter& painter, const Block& block)
+{
+    const QRectF box(0, 0, block.Width(), block.Height());
+    QPainterPath path;
+    path.addRect(box);
+    fillAndStroke(painter, path, block.Fill, block.Stroke, box);
+}
+
+void playPackPicture(QPainter& painter, const QPicture& picture, const Block& block, QSize dots)
+{
+    painter.save();
+    painter.scale(block.Width() / dots.width(), block.Height() / dots.height());
+    const_cast<QPicture&>(picture).play(&painter);
+    painter.restore();
+}
+
+void paintPackError(QPainter& painter, const Block& block, const QString& message)
+{
+    const TextBlock* caption = block.caption();
+    const std::string family = caption ? caption->FontFamily.toStdString() : "Arial";
+    const std::int32_t style = caption ? linearFontStyle(*caption) : 0;
+    const double em = ConvertLength(UnitType::Pt, unitOf(block), caption ? caption->FontSize : 10);
+    const QBrush text(QColor(Qt::black));
+    const QPen outline(Qt::NoPen);
+    painter.save();
+    draw::DrawErrorBox(painter, QRectF(0, 0, block.Width(), block.Height()), message, family, style,
+                       em, {text, outline, text, outline});
+    painter.restore();
+}
+
+} // namespace kalvora
