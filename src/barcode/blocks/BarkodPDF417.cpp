@@ -1,6 +1,12 @@
 #include "barcode/blocks/BarkodPDF417.h"
 
 #include "barcode/blocks/BarcodeStyles.h"
+#include "barcode/blocks/BarcodeContent.h"
+#include "barcode/blocks/PackBlockMessages.h"
+#include "barcode/blocks/PackBlockPaint.h"
+#include "barcode/blocks/PackSymbolPicture.h"
+#include "barcode/encoders/pdf417/Pdf417Drawing.h"
+#include "barcode/encoders/pdf417/Pdf417Encoder.h"
 #include "document/PropertyBuilders.h"
 
 namespace kalvora {
@@ -10,6 +16,41 @@ BarkodPDF417::BarkodPDF417()
     usePackStyles(*this, false);
     addCommonSnapPoints();
     EkranVeriText = BarkodYazi;
+}
+
+namespace {
+
+encoders::pdf417::Pdf417Params pdf417Params(const BarkodPDF417& block)
+{
+    encoders::pdf417::Pdf417Params params;
+    params.kind = static_cast<encoders::pdf417::Pdf417Kind>(block.Kind);
+    params.mode = static_cast<encoders::pdf417::Pdf417Mode>(block.Mode);
+    params.cols = block.SutunSayisi;
+    params.rows = block.SatirSayisi;
+    params.securityLevel = static_cast<int>(block.Hata) - 1; // psPDF417AutoEC is -1
+    return params;
+}
+
+} // namespace
+
+void BarkodPDF417::Draw(QPainter& painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    paintPackBox(painter, *this);
+    const QString value = barcodeContent(*this, DesignContent::FieldName);
+    const auto symbol = encoders::pdf417::encodePdf417(value.toStdString(), pdf417Params(*this));
+    const QSize dots = packDotSize(*this);
+    encoders::pdf417::Pdf417DrawOptions options;
+    options.security = GuvenliCizim;
+    const auto layout = symbol.error.failed()
+        ? encoders::pdf417::Pdf417Drawing{{}, symbol.error}
+        : encoders::pdf417::layoutPdf417(symbol.rows, dots.width(), dots.height(), options);
+    if (layout.error.failed()) {
+        paintPackError(painter, *this, packEncodeMessage(QString::fromStdString(layout.error.text)));
+        return;
+    }
+    const QColor lines = toQColor(withAlpha(Stroke.Color, 255));
+    playPackPicture(painter, recordPixelRects(layout.bars, {}, lines), *this, dots);
 }
 
 const ClassInfo& BarkodPDF417::staticClassInfo()

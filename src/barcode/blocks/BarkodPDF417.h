@@ -19,6 +19,11 @@ public:
     bool Truncated = false;        // stored only; Kind selects the truncated form
     TpsPDF417Kind Kind = TpsPDF417Kind::pkStandard;
 
+    // The PDF417 symbol over the block's printer dots: the full height and as much of the width
+    // as whole-dot modules allow with GuvenliCizim; a value that cannot be encoded or laid out
+    // shows the red error box.
+    void Draw(QPainter& painter) override;
+
     const ClassInfo& classInfo() const override;
     static const ClassInfo& staticClassInfo();
 };

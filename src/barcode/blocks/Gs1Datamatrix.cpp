@@ -1,6 +1,12 @@
 #include "barcode/blocks/Gs1Datamatrix.h"
 
 #include "barcode/blocks/BarcodeStyles.h"
+#include "barcode/blocks/BarcodeContent.h"
+#include "barcode/blocks/PackBlockMessages.h"
+#include "barcode/blocks/PackBlockPaint.h"
+#include "barcode/blocks/PackSymbolPicture.h"
+#include "barcode/encoders/pack/MatrixDrawing.h"
+#include "barcode/encoders/pack/PackDataMatrixEncoder.h"
 #include "document/PropertyBuilders.h"
 
 namespace kalvora {
@@ -10,6 +16,27 @@ Gs1Datamatrix::Gs1Datamatrix()
     usePackStyles(*this, true);
     addCommonSnapPoints();
     EkranVeriText = BarkodYazi;
+}
+
+void Gs1Datamatrix::Draw(QPainter& painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    paintPackBox(painter, *this);
+    encoders::pack::DataMatrixParams params;
+    params.encoding = static_cast<encoders::pack::DataMatrixEncoding>(Mode);
+    params.version = static_cast<int>(Format);
+    params.fnc1InputType = static_cast<encoders::gs1::Fnc1InputType>(Fnc1GirisTipi);
+    params.fnc1Type = static_cast<encoders::gs1::Fnc1Type>(Fnc1Tipi);
+    const QString value = barcodeContent(*this, DesignContent::FieldName);
+    const auto symbol = encoders::pack::encodePackDataMatrix(value.toStdString(), params);
+    if (symbol.error.failed()) {
+        paintPackError(painter, *this, packEncodeMessage(QString::fromStdString(symbol.error.text)));
+        return;
+    }
+    const QSize dots = packDotSize(*this);
+    const auto layout = encoders::pack::layoutMatrix(symbol.modules, dots.width(), dots.height(), false);
+    const QColor lines = toQColor(withAlpha(Stroke.Color, 255));
+    playPackPicture(painter, recordPixelRects(layout.dark, layout.light, lines), *this, dots);
 }
 
 const ClassInfo& Gs1Datamatrix::staticClassInfo()

@@ -16,6 +16,10 @@ public:
     TpsFNC1InputType Fnc1GirisTipi = TpsFNC1InputType::gs1Classic;
     TpsFNC1Type Fnc1Tipi = TpsFNC1Type::fnc1GS1;
 
+    // The Data Matrix symbol of the GS1 element string in the square of the block's shorter
+    // side in printer dots; a value that cannot be encoded shows the red error box.
+    void Draw(QPainter& painter) override;
+
     const ClassInfo& classInfo() const override;
     static const ClassInfo& staticClassInfo();
 };

@@ -113,4 +113,26 @@ QPicture recordPackSymbol(const ZintModules& m, const PackSymbolStyle& style, QS
     return picture;
 }
 
+namespace {
+
+void fillRects(QPainter& painter, const std::vector<encoders::pack::PixelRect>& rects, const QColor& colour)
+{
+    for (const auto& r : rects)
+        painter.fillRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), colour);
+}
+
+} // namespace
+
+QPicture recordPixelRects(const std::vector<encoders::pack::PixelRect>& dark,
+                          const std::vector<encoders::pack::PixelRect>& light, const QColor& lines)
+{
+    QPicture picture;
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    fillRects(painter, light, Qt::white);
+    fillRects(painter, dark, lines);
+    painter.end();
+    return picture;
+}
+
 } // namespace kalvora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "barcode/blocks/ZintModules.h"
+#include "barcode/encoders/pack/PixelRect.h"
 
 #include <QColor>
 #include <QPicture>
@@ -28,5 +29,10 @@ struct PackSymbolStyle {
 // top-left corner, the text centred under them. Matrix symbols keep square modules in the
 // square of the shorter side; linear and stacked symbols fill the height.
 QPicture recordPackSymbol(const ZintModules& modules, const PackSymbolStyle& style, QSize dots);
+
+// Rectangles of whole dots as the pack's two-dimensional encoders lay them out: the dark ones in
+// the lines colour, the light ones white.
+QPicture recordPixelRects(const std::vector<encoders::pack::PixelRect>& dark,
+                          const std::vector<encoders::pack::PixelRect>& light, const QColor& lines);
 
 } // namespace kalvora

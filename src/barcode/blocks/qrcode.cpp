@@ -1,7 +1,15 @@
 #include "barcode/blocks/qrcode.h"
 
 #include "barcode/blocks/BarcodeStyles.h"
+#include "barcode/blocks/BarcodeContent.h"
+#include "barcode/blocks/PackBlockMessages.h"
+#include "barcode/blocks/PackBlockPaint.h"
+#include "barcode/blocks/PackSymbolPicture.h"
+#include "barcode/encoders/pack/MatrixDrawing.h"
+#include "barcode/encoders/pack/PackQrEncoder.h"
 #include "document/PropertyBuilders.h"
+
+#include <algorithm>
 
 namespace kalvora {
 
@@ -13,6 +21,39 @@ qrcode::qrcode()
     Stroke.Width = 0;
     addCommonSnapPoints();
     EkranVeriText = BarkodYazi;
+}
+
+namespace {
+
+encoders::pack::QrParams qrParams(const qrcode& block)
+{
+    encoders::pack::QrParams params;
+    params.eccLevel = static_cast<encoders::pack::QrEccLevel>(block.Level);
+    params.mask = block.Mask;
+    params.mode = static_cast<encoders::pack::QrMode>(block.Mode);
+    params.microQr = block.Mikro;
+    const int largest = block.Mikro ? 4 : 40;
+    if (block.Version >= 0 && block.Version <= 40)
+        params.version = std::min(block.Version, largest);
+    return params;
+}
+
+} // namespace
+
+void qrcode::Draw(QPainter& painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    paintPackBox(painter, *this);
+    const QString value = barcodeContent(*this, DesignContent::FieldName);
+    const auto symbol = encoders::pack::encodePackQr(value.toStdString(), qrParams(*this));
+    if (symbol.error.failed()) {
+        paintPackError(painter, *this, packEncodeMessage(QString::fromStdString(symbol.error.text)));
+        return;
+    }
+    const QSize dots = packDotSize(*this);
+    const auto layout = encoders::pack::layoutMatrix(symbol.modules, dots.width(), dots.height(), false);
+    const QColor lines = toQColor(withAlpha(Stroke.Color, 255));
+    playPackPicture(painter, recordPixelRects(layout.dark, layout.light, lines), *this, dots);
 }
 
 const ClassInfo& qrcode::staticClassInfo()

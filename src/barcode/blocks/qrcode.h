@@ -20,6 +20,10 @@ public:
     bool GuvenliCizim = false;
     bool Mikro = false;
 
+    // The QR Code or Micro QR symbol in the square of the block's shorter side in printer dots;
+    // a value that cannot be encoded (or a mask above 7) shows the red error box.
+    void Draw(QPainter& painter) override;
+
     const ClassInfo& classInfo() const override;
     static const ClassInfo& staticClassInfo();
 };
