@@ -9,6 +9,8 @@
 #include "barcode/encoders/pdf417/Pdf417Encoder.h"
 #include "document/PropertyBuilders.h"
 
+#include <QPainter>
+
 namespace kalvora {
 
 BarkodPDF417::BarkodPDF417()

@@ -9,6 +9,8 @@
 #include "barcode/encoders/pack/PackDataMatrixEncoder.h"
 #include "document/PropertyBuilders.h"
 
+#include <QPainter>
+
 namespace kalvora {
 
 Gs1Datamatrix::Gs1Datamatrix()

@@ -9,6 +9,8 @@
 #include "barcode/encoders/pack/PackQrEncoder.h"
 #include "document/PropertyBuilders.h"
 
+#include <QPainter>
+
 #include <algorithm>
 
 namespace kalvora {
