@@ -30,6 +30,15 @@ void UsePaper(Block& block, PaperOptions& paper, int dpi)
     block.setPaper(&paper);
 }
 
+void Place(Block& block, double left, double top, double width, double height, double angle)
+{
+    block.setLeft(left);
+    block.setTop(top);
+    block.setWidth(width);
+    block.setHeight(height);
+    block.setAngle(angle);
+}
+
 QImage RenderLabel(Block& block, double widthMm, double heightMm, int dpi)
 {
     EnsureApplication();

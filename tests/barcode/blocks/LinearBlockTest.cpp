@@ -37,7 +37,7 @@ TEST(LinearBlockTest, DrawnValueDecodesAtPrinterResolutions)
             UsePaper(block, paper, dpi);
             block.Tipi = c.type;
             block.EkranVeriText = QString::fromLatin1(c.value);
-            block.SetBounds(8, 5, 60, 20, 0, false);
+            Place(block, 8, 5, 60, 20, 0);
             const QImage image = RenderLabel(block, 76, 32, dpi);
             EXPECT_EQ(Decode(image), c.decoded) << c.source << " at " << dpi << " dpi";
         }
@@ -48,7 +48,7 @@ TEST(LinearBlockTest, RotatedBlockStillDecodes)
     PaperOptions paper;
     TYeniBarkod block;
     UsePaper(block, paper, 300);
-    block.SetBounds(40, 5, 50, 20, 90, false);
+    Place(block, 40, 5, 50, 20, 90);
     EXPECT_EQ(Decode(RenderLabel(block, 50, 60, 300)), "8690050220521");
 }
 
@@ -74,7 +74,7 @@ TEST(LinearBlockTest, PaintWidensTooNarrowBlocksOnly)
         UsePaper(block, paper, 203);
         paper.unit = c.unit;
         block.Tipi = TBarkodtipi::tEAN13;
-        block.SetBounds(0, 0, c.width, c.unit == UnitType::Inch ? 1 : 20, 0, false);
+        Place(block, 0, 0, c.width, c.unit == UnitType::Inch ? 1 : 20, 0);
         RenderLabel(block, 60, 30, 203);
         EXPECT_NEAR(block.Width(), c.expected, 1e-4) << c.source;
     }
@@ -87,7 +87,7 @@ TEST(LinearBlockTest, BadValueShowsRedErrorBox)
     UsePaper(block, paper, 300);
     block.Tipi = TBarkodtipi::tEAN13;
     block.EkranVeriText = QStringLiteral("12AB5");
-    block.SetBounds(5, 5, 40, 20, 0, false);
+    Place(block, 5, 5, 40, 20, 0);
     const QImage image = RenderLabel(block, 50, 30, 300);
     const double perMm = 300 / 25.4;
     const QRect area(int(5 * perMm), int(5 * perMm), int(40 * perMm), int(20 * perMm));

@@ -23,7 +23,7 @@ TEST(MatrixBlockTest, QrSymbolTakesTheSquareOfTheShorterSide)
     PaperOptions paper;
     TYeniQrcode block;
     UsePaper(block, paper, 300);
-    block.SetBounds(5, 5, 40, 25, 0, false);
+    Place(block, 5, 5, 40, 25, 0);
     const QImage image = RenderLabel(block, 50, 35, 300);
     EXPECT_EQ(Decode(image), "https://example.com");
     EXPECT_GT(CountPixels(image, MmRect(5, 5, 25, 25, PerMm300), qRgb(0, 0, 0)), 0);
@@ -37,7 +37,7 @@ TEST(MatrixBlockTest, RotatedQrStillDecodes)
     TYeniQrcode block;
     UsePaper(block, paper, 600);
     block.EkranVeriText = QStringLiteral("Kalvora 42");
-    block.SetBounds(30, 5, 20, 20, 30, false);
+    Place(block, 30, 5, 20, 20, 30);
     EXPECT_EQ(Decode(RenderLabel(block, 50, 40, 600)), "Kalvora 42");
 }
 
@@ -60,7 +60,7 @@ TEST(MatrixBlockTest, DataMatrixDesignContent)
             block.DataVeri = c.dataVeri;
             block.EkranVeri = c.ekranVeri;
             block.DataVeriText = QStringLiteral("STOKKODU");
-            block.SetBounds(5, 5, 20, 20, 0, false);
+            Place(block, 5, 5, 20, 20, 0);
             EXPECT_EQ(Decode(RenderLabel(block, 30, 30, dpi)), c.expected) << c.source << " " << dpi;
         }
 }
@@ -89,7 +89,7 @@ TEST(MatrixBlockTest, PrintRunEncodesTheFieldOfTheRecord)
     block.DataVeri = true;
     block.EkranVeri = false;
     block.DataVeriText = QStringLiteral("STOKKODU");
-    block.SetBounds(5, 5, 20, 20, 0, false);
+    Place(block, 5, 5, 20, 20, 0);
     EXPECT_EQ(Decode(RenderLabel(block, 30, 30, 300)), "ABC-0042");
 }
 
@@ -98,7 +98,7 @@ TEST(MatrixBlockTest, DovrinIsHalfMillimetreModulesWhateverItsWidth)
     PaperOptions paper;
     Dovrin1d block;
     UsePaper(block, paper, 300);
-    block.SetBounds(5, 5, 10, 15, 0, false);
+    Place(block, 5, 5, 10, 15, 0);
     const QImage image = RenderLabel(block, 70, 30, 300);
     EXPECT_EQ(Decode(image), "869012341234");
     int left = image.width(), right = -1;

@@ -58,7 +58,7 @@ TEST(PackBlockTest, EverySymbologyZxingReadsDecodes)
             block.Tip = c.type;
             block.OtocheckDigit = c.checkDigit;
             block.EkranVeriText = QString::fromLatin1(c.value);
-            block.SetBounds(8, 5, 60, 22, 0, false);
+            Place(block, 8, 5, 60, 22, 0);
             EXPECT_EQ(Decode(RenderLabel(block, 76, 32, dpi)), c.decoded) << c.source << " at " << dpi << " dpi";
         }
 }
@@ -75,7 +75,7 @@ TEST(PackBlockTest, OptionsKeepTheSymbolReadable)
         block.Saydam = on;
         block.YaziGoster = on;
         block.FontOtomatik = on;
-        block.SetBounds(on ? 40 : 8, 5, 50, 20, on ? 90 : 0, false);
+        Place(block, on ? 40 : 8, 5, 50, 20, on ? 90 : 0);
         EXPECT_EQ(Decode(RenderLabel(block, 70, 60, 300)), "8690123412341") << "options " << on;
     }
 }
@@ -96,7 +96,7 @@ TEST(PackBlockTest, UnencodableContentShowsTheRedBox)
         UsePaper(block, paper, 300);
         block.Tip = c.type;
         block.EkranVeriText = QString::fromLatin1(c.value);
-        block.SetBounds(5, 5, 40, 20, 0, false);
+        Place(block, 5, 5, 40, 20, 0);
         const QImage image = RenderLabel(block, 50, 30, 300);
         const QRect area = MmRect(5, 5, 40, 20, 300);
         EXPECT_GT(CountPixels(image, area, qRgb(255, 0, 0)), area.width() * area.height() / 50) << c.source;
@@ -108,7 +108,7 @@ TEST(PackBlockTest, BlockIsLaidOutOnPrinterDots)
     PaperOptions paper;
     qrcode block;
     UsePaper(block, paper, 203);
-    block.SetBounds(0, 0, 40, 20, 0, false);
+    Place(block, 0, 0, 40, 20, 0);
     EXPECT_EQ(packDotSize(block), QSize(320, 160)) << "40 x 20 mm at 203 dpi";
 }
 
@@ -117,7 +117,7 @@ TEST(PackBlockTest, PackQrIsASquareAtTheTopLeft)
     PaperOptions paper;
     qrcode block;
     UsePaper(block, paper, 203);
-    block.SetBounds(5, 5, 40, 20, 0, false);
+    Place(block, 5, 5, 40, 20, 0);
     const QImage image = RenderLabel(block, 50, 30, 203);
     EXPECT_EQ(Decode(image), "Kalvora");
     EXPECT_EQ(CountPixels(image, MmRect(25.3, 5, 19, 20, 203), qRgb(0, 0, 0)), 0);
@@ -129,12 +129,12 @@ TEST(PackBlockTest, PackMatrixAndStackedBlocksDecode)
         PaperOptions paper;
         Gs1Datamatrix dm;
         UsePaper(dm, paper, dpi);
-        dm.SetBounds(5, 5, 20, 20, 0, false);
+        Place(dm, 5, 5, 20, 20, 0);
         EXPECT_EQ(Decode(RenderLabel(dm, 30, 30, dpi)), "0108680364066519") << "constructor sample";
 
         BarkodPDF417 pdf;
         UsePaper(pdf, paper, dpi);
-        pdf.SetBounds(5, 5, 60, 20, 0, false);
+        Place(pdf, 5, 5, 60, 20, 0);
         EXPECT_EQ(Decode(RenderLabel(pdf, 70, 30, dpi)), "Kalvora") << "constructor sample";
     }
 }
@@ -145,7 +145,7 @@ TEST(PackBlockTest, BadQrMaskShowsTheRedBox)
     qrcode block;
     UsePaper(block, paper, 300);
     block.Mask = 8;
-    block.SetBounds(5, 5, 20, 20, 0, false);
+    Place(block, 5, 5, 20, 20, 0);
     const QImage image = RenderLabel(block, 30, 30, 300);
     const QRect area = MmRect(5, 5, 20, 20, 300);
     EXPECT_GT(CountPixels(image, area, qRgb(255, 0, 0)), area.width() * area.height() / 50);
@@ -159,7 +159,7 @@ TEST(PackBlockTest, PdfBlockShowsTheFieldNameWhileDesigning)
     block.DataVeri = true;
     block.EkranVeri = false;
     block.DataVeriText = QStringLiteral("SERINO");
-    block.SetBounds(5, 5, 60, 20, 0, false);
+    Place(block, 5, 5, 60, 20, 0);
     EXPECT_EQ(Decode(RenderLabel(block, 70, 30, 300)), "DATA.SERINO");
 }
 
