@@ -45,6 +45,11 @@ void playPackPicture(QPainter& painter, const QPicture& picture, const Block& bl
 {
     painter.save();
     painter.scale(block.Width() / dots.width(), block.Height() / dots.height());
+    // Playing a recording scales it by the target's resolution over the recording's; the dots
+    // are already mapped onto the block, so that factor is taken out again.
+    if (const QPaintDevice* device = painter.device())
+        painter.scale(double(picture.logicalDpiX()) / device->logicalDpiX(),
+                      double(picture.logicalDpiY()) / device->logicalDpiY());
     const_cast<QPicture&>(picture).play(&painter);
     painter.restore();
 }

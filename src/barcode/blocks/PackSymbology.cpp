@@ -1,5 +1,7 @@
 #include "barcode/blocks/PackSymbology.h"
 
+#include "barcode/encoders/linear/DigitRules.h"
+
 #include <zint.h>
 
 #include <array>
@@ -22,6 +24,17 @@ constexpr std::array<int, 55> zintSymbologies{
     BARCODE_GS1_128, 0, BARCODE_CODE16K, BARCODE_CODABAR, BARCODE_FIM, BARCODE_TELEPEN,
     BARCODE_USPS_IMAIL, BARCODE_AUSPOST, BARCODE_DATAMATRIX, BARCODE_QRCODE, BARCODE_AZTEC};
 
+// An SSCC is the element string of AI 00: a bare number gets the AI, and 17 digits also get
+// their check digit.
+std::string ssccElementString(const std::string& value)
+{
+    if (value.starts_with('(') || value.starts_with('['))
+        return value;
+    if (value.size() == 17 && encoders::AllDigits(value))
+        return "(00)" + value + encoders::Mod10CheckDigit(value);
+    return "(00)" + value;
+}
+
 } // namespace
 
 TpsBarcodeSymbology packSymbologyFor(TpsBarcodeSymbology type, const QString& value)
@@ -41,9 +54,12 @@ ZintRequest zintRequestFor(TpsBarcodeSymbology type, const QString& value, bool 
     request.data = value.toStdString();
     request.checkDigit = checkDigit;
     request.gs1 = type == S::bcUccEan128 || type == S::bcSSCC;
-    // An SSCC is the element string of AI 00; a bare 17 or 18 digit number gets the AI.
-    if (type == S::bcSSCC && !value.startsWith(u'(') && !value.startsWith(u'['))
-        request.data = "(00)" + request.data;
+    // libzint reads eight EAN digits as the start of an EAN-13; with the check digit flag it
+    // takes them as a complete EAN-8.
+    if (request.symbology == BARCODE_EANX && value.size() == 8)
+        request.symbology = BARCODE_EANX_CHK;
+    if (type == S::bcSSCC)
+        request.data = ssccElementString(request.data);
     return request;
 }
 

@@ -60,8 +60,11 @@ ZintModules modulesOf(const zint_symbol& symbol)
 ZintModules encodeWithZint(const ZintRequest& request)
 {
     std::unique_ptr<zint_symbol, ZintDeleter> symbol(ZBarcode_Create());
-    if (!symbol)
-        return ZintModules{.error = "out of memory"};
+    if (!symbol) {
+        ZintModules failed;
+        failed.error = "out of memory";
+        return failed;
+    }
     symbol->symbology = request.symbology;
     symbol->input_mode = request.gs1 ? (GS1_MODE | GS1PARENS_MODE) : UNICODE_MODE;
     setCheckDigit(*symbol, request.checkDigit);

@@ -1,11 +1,12 @@
 #define ZX_USE_UTF8
 #include "BlockRender.h"
 
+#include "document/LabelImage.h"
+
 #include <ZXing/DecodeHints.h>
 #include <ZXing/ReadBarcode.h>
 
 #include <QGuiApplication>
-#include <QPainter>
 
 namespace kalvora::blocktest {
 
@@ -22,34 +23,17 @@ void EnsureApplication()
 
 } // namespace
 
-void UsePaper(Block& block, PaperOptions& paper, int dpi)
-{
-    paper.unit = UnitType::Millimeter;
-    paper.setDpiX(dpi);
-    paper.setDpiY(dpi);
-    block.setPaper(&paper);
-}
-
-void Place(Block& block, double left, double top, double width, double height, double angle)
-{
-    block.setLeft(left);
-    block.setTop(top);
-    block.setWidth(width);
-    block.setHeight(height);
-    block.setAngle(angle);
-}
-
-QImage RenderLabel(Block& block, double widthMm, double heightMm, int dpi)
+TestLabel::TestLabel(double width, double height, int dpi, UnitType unit) : dpi(dpi)
 {
     EnsureApplication();
-    const double perMm = dpi / 25.4;
-    QImage image(int(widthMm * perMm + 0.5), int(heightMm * perMm + 0.5), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.scale(perMm, perMm);
-    block.Paint(painter);
-    return image;
+    document.setUnitType(unit);
+    paper().Width = width;
+    paper().Height = height;
+    paper().setDpiX(dpi);
+    paper().setDpiY(dpi);
 }
+
+QImage TestLabel::render() { return renderLabelImage(document, dpi); }
 
 std::string Decode(const QImage& image)
 {
@@ -77,6 +61,12 @@ int CountPixels(const QImage& image, const QRect& area, QRgb colour)
                 ++count;
         }
     return count;
+}
+
+QRect MmRect(double x, double y, double w, double h, int dpi)
+{
+    const double perMm = dpi / 25.4;
+    return QRect(int(x * perMm), int(y * perMm), int(w * perMm), int(h * perMm));
 }
 
 } // namespace kalvora::blocktest

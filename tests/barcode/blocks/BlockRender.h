@@ -1,28 +1,45 @@
 #pragma once
 
-#include "document/Block.h"
-#include "document/PaperOptions.h"
+#include "document/BlockDocument.h"
 
 #include <QImage>
 
+#include <memory>
 #include <string>
 
 namespace kalvora::blocktest {
 
-// A millimetre document at a printer resolution, as the print run hands it to the blocks.
-void UsePaper(Block& block, PaperOptions& paper, int dpi);
+// A label document in a unit at one printer resolution, drawn exactly as `Tesmar --png` draws it.
+class TestLabel {
+public:
+    TestLabel(double width, double height, int dpi, UnitType unit = UnitType::Millimeter);
 
-// Puts a block without a parent at a place, size and angle.
-void Place(Block& block, double left, double top, double width, double height, double angle);
+    // Adds a block to the label and places it (in the document unit).
+    template <class T>
+    T& add(double left, double top, double width, double height, double angle = 0)
+    {
+        auto owned = std::make_unique<T>();
+        T& block = *owned;
+        document.root().AddBlock(std::move(owned));
+        block.SetBounds(left, top, width, height, angle, false);
+        block.setPaper(&document.Paper());
+        return block;
+    }
 
-// Paints the block (placed at its Left/Top in millimetres) on a white label of the given size in
-// millimetres at `dpi` dots per inch.
-QImage RenderLabel(Block& block, double widthMm, double heightMm, int dpi);
+    PaperOptions& paper() { return document.Paper(); }
+    QImage render();
+
+    BlockDocument document;
+    int dpi;
+};
 
 // The decoded text of the one symbol in the image, or "<none>".
 std::string Decode(const QImage& image);
 
 // Pixels of the area close to the colour.
 int CountPixels(const QImage& image, const QRect& area, QRgb colour);
+
+// A rectangle in millimetres as pixels at a resolution.
+QRect MmRect(double x, double y, double w, double h, int dpi);
 
 } // namespace kalvora::blocktest
