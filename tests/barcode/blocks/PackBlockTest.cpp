@@ -7,8 +7,11 @@
 #include "barcode/blocks/Gs1Datamatrix.h"
 #include "barcode/blocks/PackBlockPaint.h"
 #include "barcode/blocks/qrcode.h"
+#include "document/TextBlock.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace kalvora::blocktest {
 namespace {
@@ -28,6 +31,37 @@ TEST(PackBlockTest, OptionsKeepTheSymbolReadable)
         block.FontOtomatik = on;
         EXPECT_EQ(Decode(label.render()), "8690123412341") << "options " << on;
     }
+}
+
+// The widest run of dark pixels along a row of an area.
+int LongestDarkRun(const QImage& image, const QRect& area)
+{
+    int longest = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        int run = 0;
+        for (int x = area.left(); x <= area.right(); ++x) {
+            run = qGray(image.pixel(x, y)) < 128 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    }
+    return longest;
+}
+
+TEST(PackBlockTest, CaptionStyleReachesTheText)
+{
+    const QRect textArea = MmRect(8, 21, 50, 4, 300);
+    auto render = [&](std::uint32_t style) {
+        TestLabel label(70, 35, 300);
+        auto& block = label.add<Barkod1D>(8, 5, 50, 20);
+        block.KorumaCizgisi = false;
+        block.caption()->FontStyle = style;
+        return label.render();
+    };
+    const QImage plain = render(0);
+    const QImage styled = render((1u << TextFontStyleBold) | (1u << TextFontStyleUnderline));
+    EXPECT_GT(CountPixels(styled, textArea, qRgb(0, 0, 0)), CountPixels(plain, textArea, qRgb(0, 0, 0)) * 5 / 4)
+        << "bold strokes are heavier";
+    EXPECT_GT(LongestDarkRun(styled, textArea), 3 * LongestDarkRun(plain, textArea)) << "underlined";
 }
 
 TEST(PackBlockTest, UnencodableContentShowsTheRedBox)
