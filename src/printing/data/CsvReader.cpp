@@ -1,6 +1,7 @@
 #include "printing/data/CsvReader.h"
 
-#include <QSet>
+#include "printing/data/FieldNames.h"
+
 #include <QStringDecoder>
 
 namespace kalvora::data {
@@ -94,26 +95,6 @@ bool isBlank(const QStringList& row)
     return row.size() == 1 && row.front().isEmpty();
 }
 
-QString fieldName(const QString& given, qsizetype index, QSet<QString>& used)
-{
-    QString name = given.trimmed();
-    if (name.isEmpty())
-        name = QStringLiteral("F%1").arg(index + 1);
-    if (used.contains(name.toUpper()))
-        name += QString::number(index + 1);
-    while (used.contains(name.toUpper()))
-        name += u'_';
-    used.insert(name.toUpper());
-    return name;
-}
-
-void nameFields(CsvTable& table, const QStringList& headerRow, qsizetype columns)
-{
-    QSet<QString> used;
-    for (qsizetype i = 0; i < columns; ++i)
-        table.fields.append(fieldName(i < headerRow.size() ? headerRow[i] : QString(), i, used));
-}
-
 } // namespace
 
 CsvTable readCsv(const QByteArray& bytes, const CsvOptions& options)
@@ -140,7 +121,7 @@ CsvTable readCsv(const QByteArray& bytes, const CsvOptions& options)
     for (QStringList& row : table.rows)
         while (row.size() < columns)
             row.append(QString());
-    nameFields(table, headerRow, columns);
+    table.fields = fieldNamesFrom(headerRow, columns);
     return table;
 }
 

@@ -2,6 +2,8 @@
 
 #include "printing/data/QueryText.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -35,7 +37,7 @@ bool readReal(const QString& cell, QChar decimal, double* out)
     return ok;
 }
 
-ColumnType columnType(const CsvTable& table, qsizetype column, QChar decimal)
+ColumnType csvColumnType(const CsvTable& table, qsizetype column, QChar decimal)
 {
     ColumnType type = ColumnType::Integer;
     bool any = false;
@@ -52,7 +54,7 @@ ColumnType columnType(const CsvTable& table, qsizetype column, QChar decimal)
     return any ? type : ColumnType::Text;
 }
 
-QVariant cellValue(const QString& cell, ColumnType type, QChar decimal)
+QVariant csvCellValue(const QString& cell, ColumnType type, QChar decimal)
 {
     if (cell.isEmpty())
         return {};
@@ -67,6 +69,61 @@ QVariant cellValue(const QString& cell, ColumnType type, QChar decimal)
         return v;
     }
     return cell;
+}
+
+bool isNull(const QVariant& v)
+{
+    return !v.isValid() || v.isNull();
+}
+
+ColumnType typeOf(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: return ColumnType::Integer;
+    case QMetaType::Double:
+    case QMetaType::Float: return ColumnType::Real;
+    default: return ColumnType::Text;
+    }
+}
+
+ColumnType valueColumnType(const ValueTable& table, qsizetype column)
+{
+    ColumnType type = ColumnType::Integer;
+    bool any = false;
+    for (const QList<QVariant>& row : table.rows) {
+        if (isNull(row[column]))
+            continue;
+        any = true;
+        type = std::max(type, typeOf(row[column]));
+    }
+    return any ? type : ColumnType::Text;
+}
+
+QString textOf(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::QDate: return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    case QMetaType::QDateTime: return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    case QMetaType::QTime: return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+    case QMetaType::Double:
+    case QMetaType::Float: return QString::number(v.toDouble(), 'g', 15);
+    default: return v.toString();
+    }
+}
+
+QVariant stored(const QVariant& v, ColumnType type)
+{
+    if (isNull(v))
+        return {};
+    if (type == ColumnType::Integer)
+        return v.toLongLong();
+    if (type == ColumnType::Real)
+        return v.toDouble();
+    return textOf(v);
 }
 
 QString createStatement(const QString& name, const QStringList& fields, const QList<ColumnType>& types)
@@ -86,29 +143,17 @@ bool failWith(const QSqlError& e, QString* error)
     return false;
 }
 
-} // namespace
-
-bool loadMemoryTable(QSqlDatabase& db, const QString& name, const CsvTable& table, QChar decimal, QString* error)
+bool insertRows(QSqlDatabase& db, QSqlQuery& query, const ValueTable& table, const QList<ColumnType>& types,
+                QString* error)
 {
-    if (table.fields.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("%1: no fields").arg(name);
-        return false;
-    }
-    QList<ColumnType> types;
-    for (qsizetype c = 0; c < table.fields.size(); ++c)
-        types.append(columnType(table, c, decimal));
-    QSqlQuery query(db);
-    if (!query.exec(createStatement(name, table.fields, types)))
-        return failWith(query.lastError(), error);
-    QString insert = QStringLiteral("INSERT INTO ") + quoteIdentifier(name) + QStringLiteral(" VALUES (");
+    QString insert = QStringLiteral("INSERT INTO ") + quoteIdentifier(table.name) + QStringLiteral(" VALUES (");
     insert += QString(QStringLiteral("?, ")).repeated(table.fields.size() - 1) + QStringLiteral("?)");
-    db.transaction();
     if (!query.prepare(insert))
         return failWith(query.lastError(), error);
-    for (const QStringList& row : table.rows) {
+    db.transaction();
+    for (const QList<QVariant>& row : table.rows) {
         for (qsizetype c = 0; c < table.fields.size(); ++c)
-            query.bindValue(int(c), cellValue(row[c], types[c], decimal));
+            query.bindValue(int(c), stored(row[c], types[c]));
         if (!query.exec()) {
             db.rollback();
             return failWith(query.lastError(), error);
@@ -116,6 +161,43 @@ bool loadMemoryTable(QSqlDatabase& db, const QString& name, const CsvTable& tabl
     }
     db.commit();
     return true;
+}
+
+} // namespace
+
+bool loadValueTable(QSqlDatabase& db, const ValueTable& table, QString* error)
+{
+    if (table.fields.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("%1: no fields").arg(table.name);
+        return false;
+    }
+    QList<ColumnType> types;
+    for (qsizetype c = 0; c < table.fields.size(); ++c)
+        types.append(valueColumnType(table, c));
+    QSqlQuery query(db);
+    if (!query.exec(createStatement(table.name, table.fields, types)))
+        return failWith(query.lastError(), error);
+    return insertRows(db, query, table, types, error);
+}
+
+bool loadMemoryTable(QSqlDatabase& db, const QString& name, const CsvTable& table, QChar decimal, QString* error)
+{
+    ValueTable values;
+    values.name = name;
+    values.fields = table.fields;
+    QList<ColumnType> types;
+    for (qsizetype c = 0; c < table.fields.size(); ++c)
+        types.append(csvColumnType(table, c, decimal));
+    values.rows.reserve(table.rows.size());
+    for (const QStringList& row : table.rows) {
+        QList<QVariant> cells;
+        cells.reserve(row.size());
+        for (qsizetype c = 0; c < table.fields.size(); ++c)
+            cells.append(csvCellValue(row[c], types[c], decimal));
+        values.rows.append(std::move(cells));
+    }
+    return loadValueTable(db, values, error);
 }
 
 } // namespace kalvora::data

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printing/data/CsvReader.h"
+#include "printing/data/ValueTable.h"
 
 #include <QSqlDatabase>
 
@@ -12,5 +13,10 @@ namespace kalvora::data {
 // cells become NULL.
 bool loadMemoryTable(QSqlDatabase& db, const QString& name, const CsvTable& table, QChar decimalSeparator,
                      QString* error);
+
+// Creates the table `table.name` and fills it. A column whose values are all whole numbers or
+// Booleans becomes INTEGER, all numbers REAL, anything else TEXT (dates as "yyyy-MM-dd",
+// date-times as "yyyy-MM-dd HH:mm:ss", times as "HH:mm:ss"); null cells stay NULL.
+bool loadValueTable(QSqlDatabase& db, const ValueTable& table, QString* error);
 
 } // namespace kalvora::data

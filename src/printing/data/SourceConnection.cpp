@@ -1,7 +1,7 @@
 #include "printing/data/SourceConnection.h"
 
 #include "printing/data/ConnectionString.h"
-#include "printing/data/TextSource.h"
+#include "printing/data/FileSource.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -83,6 +83,9 @@ bool configure(QSqlDatabase& db, const ConnectionString& cs, SourceKind kind, QS
         setLogin(db, cs);
         return true;
     case SourceKind::TextFiles:
+    case SourceKind::Excel:
+    case SourceKind::Dbase:
+    case SourceKind::Access:
         db.setDatabaseName(QStringLiteral(":memory:"));
         return true;
     default:
@@ -115,7 +118,7 @@ bool openSource(const QString& conString, const QString& connectionName, QString
     QString message;
     ConnectionString cs = ConnectionString::parse(conString);
     const SourceKind kind = sourceKindOf(cs);
-    if (kind == SourceKind::Sqlite || kind == SourceKind::TextFiles)
+    if (kind == SourceKind::Sqlite || isFileSource(kind))
         cs.set(QStringLiteral("Data Source"), resolved(cs.value(u"Data Source"), baseFolder));
     bool ok = false;
     {
@@ -125,8 +128,8 @@ bool openSource(const QString& conString, const QString& connectionName, QString
             message = db.lastError().text();
             ok = false;
         }
-        if (ok && kind == SourceKind::TextFiles)
-            ok = loadTextSource(db, textSourceOf(cs), &message);
+        if (ok && isFileSource(kind))
+            ok = loadFileSource(db, cs, kind, &message);
         if (!ok)
             db.close();
     }

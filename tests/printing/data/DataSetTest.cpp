@@ -1,11 +1,15 @@
 #include "printing/data/DataSet.h"
 #include "printing/data/QueryText.h"
+#include "printing/support/DbaseFile.h"
 #include "printing/support/SampleData.h"
+#include "printing/support/XlsxFile.h"
 
 #include "TestSupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -24,8 +28,13 @@ protected:
     {
         sqlite = dir.filePath(QStringLiteral("urunler.sqlite"));
         csv = dir.filePath(QStringLiteral("urunler.csv"));
+        xlsx = dir.filePath(QStringLiteral("urunler.xlsx"));
+        dbf = dir.filePath(QStringLiteral("dbase/URUNLER.dbf"));
         test::writeSqlite(sqlite);
         test::writeCsv(csv);
+        test::writeFile(xlsx, test::sampleXlsx());
+        QDir(dir.path()).mkdir(QStringLiteral("dbase"));
+        test::writeDbase(dbf);
         test::writeOdbcDsn(dir.filePath(QStringLiteral("odbc.ini")), QStringLiteral("KalvoraTest"), sqlite);
     }
 
@@ -40,11 +49,22 @@ protected:
             {QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%1;Extended Properties=\"text;HDR=Yes;FMT=Delimited(;)\"")
                  .arg(dir.path()),
              QStringLiteral("SELECT * FROM [urunler.csv]"), "Jet text folder"},
+            {QStringLiteral("Provider=Microsoft.ACE.OLEDB.12.0;Data Source=%1;Extended Properties=Excel 12.0;Persist Security Info=False")
+                 .arg(xlsx),
+             QStringLiteral("SELECT * FROM [URUNLER$]"), ".xlsx workbook"},
+            {QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%1;Extended Properties=Excel 8.0;Persist Security Info=False")
+                 .arg(xlsFixture()),
+             QStringLiteral("SELECT * FROM [URUNLER$]"), ".xls workbook"},
+            {QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%1/;Extended Properties=DBASE IV;Persist Security Info=False")
+                 .arg(dir.filePath(QStringLiteral("dbase"))),
+             QStringLiteral("SELECT * FROM [URUNLER]"), "dBase folder"},
         };
     }
 
+    static QString xlsFixture() { return QStringLiteral(KALVORA_SOURCE_DIR "/tests/printing/data/fixtures/urunler.xls"); }
+
     QTemporaryDir dir;
-    QString sqlite, csv;
+    QString sqlite, csv, xlsx, dbf;
 };
 
 TEST_F(DataSources, EverySourceGivesTheSameRecords)
@@ -72,14 +92,23 @@ TEST_F(DataSources, EverySourceGivesTheSameRecords)
 
 TEST_F(DataSources, FileSourcesAreReadAgainAtEveryOpening)
 {
-    DataSet set;
-    set.connectionString = cases()[2].conString;
-    set.commandText = cases()[2].query;
-    ASSERT_TRUE(set.open(nullptr));
-    EXPECT_EQ(set.recordCount(), 3);
-    test::writeCsv(csv, {test::sampleRows()[0]});
-    ASSERT_TRUE(set.open(nullptr));
-    EXPECT_EQ(set.recordCount(), 1);
+    const std::vector<test::SampleRow> one{test::sampleRows()[0]};
+    const std::pair<std::size_t, std::function<void()>> rewrites[] = {
+        {2, [&] { test::writeCsv(csv, one); }},
+        {4, [&] { test::writeFile(xlsx, test::sampleXlsx(one)); }},
+        {6, [&] { test::writeDbase(dbf, one); }},
+    };
+    for (const auto& [index, rewrite] : rewrites) {
+        const SourceCase c = cases()[index];
+        DataSet set;
+        set.connectionString = c.conString;
+        set.commandText = c.query;
+        ASSERT_TRUE(set.open(nullptr)) << c.what;
+        EXPECT_EQ(set.recordCount(), 3) << c.what;
+        rewrite();
+        ASSERT_TRUE(set.open(nullptr)) << c.what;
+        EXPECT_EQ(set.recordCount(), 1) << c.what;
+    }
 }
 
 TEST_F(DataSources, TablesOfTheSource)
@@ -93,7 +122,18 @@ TEST_F(DataSources, TablesOfTheSource)
 
 TEST_F(DataSources, FailuresGiveTheDriversMessage)
 {
+    test::writeFile(dir.filePath(QStringLiteral("bozuk.xlsx")), "PK\x03\x04 kırık");
     const SourceCase bad[] = {
+        {QStringLiteral("Provider=Microsoft.ACE.OLEDB.12.0;Data Source=%1;Extended Properties=Excel 12.0")
+             .arg(dir.filePath(QStringLiteral("bozuk.xlsx"))),
+         QStringLiteral("SELECT 1"), "damaged .xlsx"},
+        {QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%1;Extended Properties=Excel 8.0").arg(csv),
+         QStringLiteral("SELECT 1"), "text file as .xls"},
+        {QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%1;Persist Security Info=False")
+             .arg(dir.filePath(QStringLiteral("yok.mdb"))),
+         QStringLiteral("SELECT 1"), "missing Access file"},
+        {QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%1;Extended Properties=DBASE IV").arg(csv),
+         QStringLiteral("SELECT 1"), "text file as dBase"},
         {QStringLiteral("Provider=SQLite;Data Source=%1;").arg(dir.filePath(QStringLiteral("yok.sqlite"))),
          QStringLiteral("SELECT 1"), "missing SQLite file"},
         {QStringLiteral("Provider=MSDASQL.1;Data Source=NoSuchDsn"), QStringLiteral("SELECT 1"), "unknown DSN"},
