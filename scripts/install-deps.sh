@@ -12,7 +12,7 @@ packages=(
   libzint-dev
   # data sources
   unixodbc unixodbc-dev odbcinst libsqliteodbc tdsodbc odbc-postgresql sqlite3
-  postgresql postgresql-client mdbtools-dev libfreexl-dev libshp-dev
+  postgresql postgresql-client mdbtools-dev libfreexl-dev libshp-dev zlib1g-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev libzxing-dev poppler-utils
   cups cups-client cups-bsd printer-driver-cups-pdf xvfb xauth

@@ -1,6 +1,7 @@
 #include "document/PaperOptions.h"
 
 #include "document/PropertyBuilders.h"
+#include "printing/data/Credentials.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -142,7 +143,10 @@ const ClassInfo& PaperOptions::staticClassInfo()
         prop::boolean<P>("SekilDiktorgen", field<P, bool>(&P::SekilDiktorgen)),
         prop::string<P>("Aciklama", field<P, QString>(&P::Aciklama)),
         prop::string<P>("YaziciAdi", access<P, QString>(&P::YaziciAdi, &P::setYaziciAdi)),
-        prop::string<P>("ConString", field<P, QString>(&P::ConString)),
+        // The password of the connection never goes into a design file (see CredentialStore).
+        prop::string<P>("ConString", access<P, QString>(
+            [](const P& p) { return data::splitPassword(p.ConString).withoutPassword; },
+            [](P& p, const QString& s) { p.ConString = s; })),
         prop::boolean<P>("DataKullan", field<P, bool>(&P::DataKullan)),
         prop::string<P>("TableName", field<P, QString>(&P::TableName)),
         prop::object<P>("Tablolar", StringListObject::staticClassInfo(), &P::Tablolar),

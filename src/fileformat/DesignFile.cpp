@@ -7,6 +7,7 @@
 #include "fileformat/ReadError.h"
 #include "fileformat/TextParser.h"
 #include "fileformat/TextWriter.h"
+#include "printing/data/Credentials.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -32,6 +33,13 @@ bool writeAtomically(const QString& path, const QByteArray& bytes, QString* erro
         return false;
     }
     return true;
+}
+
+// The design file leaves the data source's password out; it is filed in the user's credential
+// store instead, so that the design still opens its data source.
+bool keepPassword(const BlockDocument& document, QString* error)
+{
+    return data::CredentialStore(data::CredentialStore::userFile()).remember(document.Paper().ConString, error);
 }
 
 } // namespace
@@ -75,12 +83,12 @@ void LoadFromBinaryFile(BlockDocument& document, const QString& path)
 
 bool SaveToTextFile(const BlockDocument& document, const QString& path, QString* error)
 {
-    return writeAtomically(path, SaveToTextStream(document), error);
+    return keepPassword(document, error) && writeAtomically(path, SaveToTextStream(document), error);
 }
 
 bool SaveToBinaryFile(const BlockDocument& document, const QString& path, QString* error)
 {
-    return writeAtomically(path, SaveToBinaryStream(document), error);
+    return keepPassword(document, error) && writeAtomically(path, SaveToBinaryStream(document), error);
 }
 
 } // namespace kalvora::fileformat

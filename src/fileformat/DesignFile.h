@@ -23,7 +23,8 @@ void LoadFromTextFile(BlockDocument& document, const QString& path);
 void LoadFromBinaryFile(BlockDocument& document, const QString& path);
 
 // Writes a temporary file beside the target and renames it over the target, so that a failed
-// save leaves the previous design intact. Returns false and sets `error` on failure.
+// save leaves the previous design intact. The data source's password is filed in the user's
+// credential store rather than in the file. Returns false and sets `error` on failure.
 bool SaveToTextFile(const BlockDocument& document, const QString& path, QString* error = nullptr);
 bool SaveToBinaryFile(const BlockDocument& document, const QString& path, QString* error = nullptr);
 

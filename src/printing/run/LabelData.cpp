@@ -1,6 +1,7 @@
 #include "printing/run/LabelData.h"
 
 #include "document/PaperOptions.h"
+#include "printing/data/Credentials.h"
 #include "printing/data/DataSet.h"
 #include "printing/run/RunMessages.h"
 
@@ -11,7 +12,8 @@ namespace {
 void configure(const PaperOptions& paper, data::DataSet& data)
 {
     data.close();
-    data.connectionString = paper.ConString;
+    // A design file carries no password: the user's credential store gives it back.
+    data.connectionString = kalvora::data::CredentialStore(kalvora::data::CredentialStore::userFile()).join(paper.ConString);
     data.commandText = paper.SQL.lines.join(u'\n');
     data.indexFieldNames = paper.DataSira;
 }
