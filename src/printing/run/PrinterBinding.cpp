@@ -1,6 +1,7 @@
 #include "printing/run/PrinterBinding.h"
 
 #include "document/BlockDocument.h"
+#include "printing/run/PrinterSettingsRecord.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -43,6 +44,29 @@ void setUp(QPrinter& printer, const PaperOptions& paper, const PrintTarget& targ
                           QString(), QPageSize::ExactMatch);
     printer.setPageLayout(QPageLayout(sheet, QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
     printer.setPageMargins(printer.pageLayout().minimumMargins(), QPageLayout::Millimeter);
+}
+
+QString targetName(const PrintTarget& target)
+{
+    return target.pdfFile.isEmpty() && isSystemPrinter(target.printer) ? target.printer : builtInPdf();
+}
+
+// The design's device settings: the printer's own when the design has none yet; our record
+// made for this printer is applied, and in it the sheet is set to the design's sheet (tenths of
+// a millimetre). Bytes that are not our record are left as they are.
+void useDesignSettings(BlockDocument& document, QPrinter& printer, const PrintTarget& target)
+{
+    const QString name = targetName(target);
+    if (document.PrinterDevMode.isEmpty())
+        document.PrinterDevMode = encodePrinterSettings(settingsOf(printer, name));
+    std::optional<PrinterSettings> settings = decodePrinterSettings(document.PrinterDevMode);
+    if (!settings)
+        return;
+    settings->paperWidth = int(std::nearbyint(document.Paper().TamSayfaGenislik * 10));
+    settings->paperLength = int(std::nearbyint(document.Paper().TamSayfaYukseklik * 10));
+    if (settings->printer == name)
+        applySettings(*settings, printer);
+    document.PrinterDevMode = encodePrinterSettings(*settings);
 }
 
 void readCapabilities(QPrinter& printer, PaperOptions& paper, CaptureVariant variant)
@@ -104,6 +128,7 @@ std::unique_ptr<QPrinter> CapturePrinterSettings(BlockDocument& document, Captur
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     PaperOptions& paper = document.Paper();
     setUp(*printer, paper, target);
+    useDesignSettings(document, *printer, target);
     readCapabilities(*printer, paper, variant);
     if (variant == CaptureVariant::Settings)
         return nullptr;

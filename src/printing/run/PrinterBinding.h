@@ -41,7 +41,10 @@ struct PrintTarget {
 enum class CaptureVariant { Print, Settings };
 
 // Sets the printer up for the design: the sheet as a user-defined page size
-// (TamSayfaGenislik x TamSayfaYukseklik mm, portrait), the device's unprintable margins, and
+// (TamSayfaGenislik x TamSayfaYukseklik mm, portrait), the device's unprintable margins, the
+// design's device settings (PrinterDevMode: our settings record, taken from the printer when
+// empty, applied when made for this printer, its sheet set to the design's; other bytes are
+// kept and not read), and
 // reads resolution, printable size, page size and offsets into the options (YaziciDpiDikey =
 // horizontal, YaziciDpiYatay = vertical resolution; offsets in whole millimetres); then copies
 // the resolution into DpiX/DpiY. The print variant returns the printer for the run; the
