@@ -5,7 +5,9 @@
 #include "printing/run/PrintRun.h"
 #include "printing/run/RunError.h"
 #include "printing/run/RunScope.h"
+#include "printing/support/DbaseFile.h"
 #include "printing/support/SampleData.h"
+#include "printing/support/XlsxFile.h"
 
 #include "TestSupport.h"
 
@@ -211,37 +213,53 @@ TEST(PrintRun, RunsInMillimetresAndReturnsToInches)
     EXPECT_FALSE(test::darkAt(image, Dpi, 81, 41));
 }
 
+struct SourceRow {
+    QString conString;
+    QString query;
+    const char* what;
+};
+
 // The same labels from every kind of source.
 TEST(PrintRun, SameLabelsFromEverySource)
 {
     QTemporaryDir dir;
     const QString db = dir.filePath(QStringLiteral("urunler.sqlite"));
     const QString csv = dir.filePath(QStringLiteral("urunler.csv"));
+    const QString xlsx = dir.filePath(QStringLiteral("urunler.xlsx"));
     test::writeSqlite(db);
     test::writeCsv(csv);
+    test::writeFile(xlsx, test::sampleXlsx());
+    QDir(dir.path()).mkdir(QStringLiteral("dbase"));
+    test::writeDbase(dir.filePath(QStringLiteral("dbase/URUNLER.dbf")));
     test::writeOdbcDsn(dir.filePath(QStringLiteral("odbc.ini")), QStringLiteral("KalvoraRun"), db);
-    const std::pair<QString, QString> sources[] = {
-        {QStringLiteral("Provider=SQLite;Data Source=%1").arg(db), QStringLiteral("SELECT * FROM [URUNLER]")},
-        {QStringLiteral("Provider=Text;Data Source=%1;Separator=\";\"").arg(csv), QStringLiteral("SELECT * FROM [urunler.csv]")},
-        {QStringLiteral("Provider=MSDASQL.1;Data Source=KalvoraRun"), QStringLiteral("SELECT * FROM [URUNLER]")},
+    const QString all = QStringLiteral("SELECT * FROM [URUNLER]");
+    const SourceRow sources[] = {
+        {QStringLiteral("Provider=SQLite;Data Source=%1").arg(db), all, "SQLite"},
+        {QStringLiteral("Provider=Text;Data Source=%1;Separator=\";\"").arg(csv), QStringLiteral("SELECT * FROM [urunler.csv]"), "CSV"},
+        {QStringLiteral("Provider=Microsoft.ACE.OLEDB.12.0;Data Source=%1;Extended Properties=Excel 12.0;Persist Security Info=False").arg(xlsx),
+         QStringLiteral("SELECT * FROM [URUNLER$]"), ".xlsx"},
+        {QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%1;Extended Properties=Excel 8.0;Persist Security Info=False")
+             .arg(QStringLiteral(KALVORA_SOURCE_DIR "/tests/printing/data/fixtures/urunler.xls")),
+         QStringLiteral("SELECT * FROM [URUNLER$]"), ".xls"},
+        {QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%1;Extended Properties=dBASE IV;Persist Security Info=False")
+             .arg(dir.filePath(QStringLiteral("dbase"))),
+         all, "dBase"},
+        {QStringLiteral("Provider=MSDASQL.1;Data Source=KalvoraRun"), all, "ODBC DSN to SQLite"},
     };
-    std::vector<std::vector<QString>> labels;
-    for (const auto& [conString, query] : sources) {
+    const std::vector<QString> expected{"1 A1 Elma 250 3", "1 A1 Elma 250 3", "2 B2 O'Neil 1025 1", "3 C3 x') OR (1=1 300 2"};
+    for (const SourceRow& source : sources) {
         std::vector<QString> seen;
         auto document = test::makeDocument({}, &seen,
             QStringLiteral("SAYAC(1,1) & ' ' & DATA.KOD & ' ' & DATA.AD & ' ' & (DATA.FIYAT * 100) & ' ' & (DATA.TEKRAR + 1)"));
         document->Paper().EtiketTekrarAlani = QStringLiteral("TEKRAR");
         data::DataSet data;
-        data.connectionString = conString;
-        data.commandText = query;
-        ASSERT_TRUE(data.open(nullptr)) << conString.toStdString();
+        data.connectionString = source.conString;
+        data.commandText = source.query;
+        QString error;
+        ASSERT_TRUE(data.open(&error)) << source.what << ": " << error.toStdString();
         printToPdf(*document, pdfIn(dir), &data);
-        labels.push_back(seen);
+        EXPECT_EQ(seen, expected) << source.what;
     }
-    const std::vector<QString> expected{"1 A1 Elma 250 3", "1 A1 Elma 250 3", "2 B2 O'Neil 1025 1", "3 C3 x') OR (1=1 300 2"};
-    EXPECT_EQ(labels[0], expected) << "SQLite";
-    EXPECT_EQ(labels[1], expected) << "CSV";
-    EXPECT_EQ(labels[2], expected) << "ODBC";
 }
 
 } // namespace
