@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# Speed of a data-bound print run: N labels of a design with a Code 128, a QR code and three
+# text fields from an SQLite table, printed by `Tesmar DESIGN /hemen --pdf OUT`, against the
+# peer (gLabels' batch printer on the same label job, /work/shared/bench/peer-glabels.sh) run in
+# the same session. Sheet: A4, 3 x 8 labels of 63.5 x 33.9 mm, the peer's layout.
+#
+# Usage:  bench/print-run.sh [N ...]        (default: 1000 10000)
+# Env:    RUNS=3           timed runs per N (the median is reported)
+#         BUILD_DIR=build  where Tesmar was built
+#         PEER=1           0 leaves the peer out
+#         WORK=/tmp/kalvora-print-bench
+#
+# Output, one group per N:
+#   kalvora_run  N=<n> run=<k> wall=<s> maxrss_kb=<kb>
+#   kalvora      N=<n> pages=<p> seconds=<median> labels_per_s=<x> maxrss_kb=<median>
+#   peer         N=<n> seconds=<median> labels_per_s=<x> maxrss_kb=<median>
+#   ratio        N=<n> speed=<kalvora/peer> memory=<peer/kalvora>
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+RUNS=${RUNS:-3}
+BUILD_DIR=${BUILD_DIR:-build}
+WORK=${WORK:-/tmp/kalvora-print-bench}
+NS=("$@")
+[ ${#NS[@]} -eq 0 ] && NS=(1000 10000)
+tesmar=$(find "$root/$BUILD_DIR" -type f -name Tesmar -perm -u+x | head -n1)
+[ -n "$tesmar" ] || { echo "Tesmar is not built in $BUILD_DIR" >&2; exit 1; }
+mkdir -p "$WORK"
+
+median() { sort -g | awk '{a[NR]=$1} END {if (NR%2) print a[(NR+1)/2]; else printf "%.3f\n", (a[NR/2]+a[NR/2+1])/2}'; }
+wall_of() { awk -F': ' '/Elapsed \(wall clock\)/ {n=split($2,p,":"); s=0; for(i=1;i<=n;i++) s=s*60+p[i]; printf "%.2f\n", s}' "$1"; }
+rss_of()  { awk -F': ' '/Maximum resident set size/ {print $2}' "$1"; }
+
+# The table ETIKETLER (BARKOD, KOD, ACIKLAMA, GS1) with the peer's rows.
+make_table() {
+  python3 - "$1" "$2" <<'PY'
+import sqlite3, sys
+n, path = int(sys.argv[1]), sys.argv[2]
+words = ["Çay bardağı", "Şeker kutusu", "Ölçü kabı", "Güneş gözlüğü", "Işıklı kalem",
+         "Ütü masası", "Kağıt havlu", "Yağ şişesi", "Diş fırçası", "Çorap seti"]
+def check(d):
+    return str((10 - sum(int(c) * (3 if i % 2 == 0 else 1) for i, c in enumerate(reversed(d))) % 10) % 10)
+db = sqlite3.connect(path)
+db.execute("DROP TABLE IF EXISTS ETIKETLER")
+db.execute("CREATE TABLE ETIKETLER (BARKOD TEXT, KOD TEXT, ACIKLAMA TEXT, GS1 TEXT)")
+rows = []
+for i in range(1, n + 1):
+    body = "869%09d" % i
+    ean = body + check(body)
+    rows.append((ean, "STK-%06d" % i, "%s %d adet - Parti %02d" % (words[i % 10], i % 12 + 1, i % 100),
+                 "(01)0%s(21)%d(11)240131(10)%02d" % (ean, i, i % 100)))
+db.executemany("INSERT INTO ETIKETLER VALUES (?, ?, ?, ?)", rows)
+db.commit()
+PY
+}
+
+# The design: sheet, data source and five blocks, the rest of every property at its default.
+write_design() {
+  printf '%s\r\n' \
+"object BlockDocument: BlockDocument" \
+"  UnitType = Millimeter" \
+"  Paper.Width = 63.5" "  Paper.Height = 33.9" \
+"  Paper.SolBosluk = 7.21" "  Paper.UstBosluk = 12.9" "  Paper.EtiketYatayAralik = 2.54" \
+"  Paper.TamSayfaGenislik = 210" "  Paper.TamSayfaYukseklik = 297" \
+"  Paper.EtiketSatir = 8" "  Paper.EtiketSutun = 3" \
+"  Paper.YaziciAdi = 'PDF'" \
+"  Paper.ConString = 'Provider=SQLite;Data Source=etiketler.sqlite;'" \
+"  Paper.DataKullan = True" "  Paper.TableName = 'ETIKETLER'" \
+"  Paper.SQL.Strings = (" "    'SELECT * FROM [ETIKETLER]')" \
+"  object Root" \
+"    object TextBlock" \
+"      Left = 2.1" "      Top = 1.4" "      Width = 36.7" "      Height = 4.9" \
+"      EkranVeri = False" "      DataVeri = True" "      DataVeriText = 'KOD'" \
+"      FontFamily = 'Liberation Sans'" "      FontSize = 10" "      FontStyle = [TextFontStyleBold]" \
+"    end" \
+"    object TextBlock" \
+"      Left = 2.1" "      Top = 6.4" "      Width = 36.7" "      Height = 7.8" \
+"      EkranVeri = False" "      DataVeri = True" "      DataVeriText = 'ACIKLAMA'" \
+"      FontFamily = 'Liberation Sans'" "      FontSize = 7" \
+"    end" \
+"    object TextBlock" \
+"      Left = 40.9" "      Top = 26.7" "      Width = 21.2" "      Height = 4" \
+"      EkranVeri = False" "      Script = True" "      ScriptText = 'SAYACGENEL(1,1)'" \
+"      FontFamily = 'Liberation Sans'" "      FontSize = 6" \
+"    end" \
+"    object TYeniBarkod" \
+"      Left = 2.1" "      Top = 14.8" "      Width = 36.7" "      Height = 16.9" \
+"      EkranVeri = False" "      DataVeri = True" "      DataVeriText = 'BARKOD'" \
+"      Tipi = tCODE128" "      YaziGoster = True" \
+"    end" \
+"    object TYeniQrcode" \
+"      Left = 40.9" "      Top = 4.9" "      Width = 21.2" "      Height = 21.2" \
+"      EkranVeri = False" "      DataVeri = True" "      DataVeriText = 'GS1'" \
+"    end" \
+"  end" \
+"end" > "$1"
+}
+
+declare -A ours_seconds ours_rss
+for N in "${NS[@]}"; do
+  d="$WORK/N$N"; mkdir -p "$d"
+  make_table "$N" "$d/etiketler.sqlite"
+  write_design "$d/etiket.bed"
+  walls=(); rsss=()
+  for k in $(seq 1 "$RUNS"); do
+    rm -f "$d/out.pdf"
+    QT_QPA_PLATFORM=offscreen /usr/bin/time -v -o "$d/time_$k.txt" \
+      "$tesmar" "$d/etiket.bed" /hemen --pdf "$d/out.pdf" > "$d/run_$k.log" 2>&1 \
+      || { echo "Tesmar failed for N=$N, see $d/run_$k.log" >&2; cat "$d/run_$k.log" >&2; exit 1; }
+    w=$(wall_of "$d/time_$k.txt"); r=$(rss_of "$d/time_$k.txt")
+    walls+=("$w"); rsss+=("$r")
+    echo "kalvora_run N=$N run=$k wall=$w maxrss_kb=$r"
+  done
+  pages=$(pdfinfo "$d/out.pdf" | awk '/^Pages:/ {print $2}')
+  [ "$pages" = $(( (N + 23) / 24 )) ] || echo "WARNING: N=$N gave $pages pages" >&2
+  s=$(printf '%s\n' "${walls[@]}" | median); r=$(printf '%s\n' "${rsss[@]}" | median)
+  ours_seconds[$N]=$s; ours_rss[$N]=$r
+  echo "kalvora N=$N pages=$pages seconds=$s labels_per_s=$(awk -v n="$N" -v s="$s" 'BEGIN {printf "%.0f", n / (s > 0 ? s : 0.01)}') maxrss_kb=$r"
+done
+
+[ "${PEER:-1}" = 1 ] || exit 0
+peer_out="$WORK/peer.txt"
+RUNS=$RUNS /work/shared/bench/peer-glabels.sh "${NS[@]}" | tee "$peer_out"
+for N in "${NS[@]}"; do
+  ps=$(awk -v n="N=$N" '$1 == "peer_seconds" && $2 == n {print $3}' "$peer_out")
+  pr=$(awk -v n="N=$N" '$1 == "peer_maxrss_kb" && $2 == n {print $3}' "$peer_out")
+  echo "peer N=$N seconds=$ps labels_per_s=$(awk -v n="$N" -v s="$ps" 'BEGIN {printf "%.0f", n / s}') maxrss_kb=$pr"
+  echo "ratio N=$N speed=$(awk -v a="$ps" -v b="${ours_seconds[$N]}" 'BEGIN {printf "%.1f", a / (b > 0 ? b : 0.01)}')" \
+       "memory=$(awk -v a="$pr" -v b="${ours_rss[$N]}" 'BEGIN {printf "%.1f", a / b}')"
+done
