@@ -55,6 +55,7 @@ PY
 }
 
 # The design: sheet, data source and five blocks, the rest of every property at its default.
+# Text blocks carry a fixed text as designed ones do (a block without one draws nothing).
 write_design() {
   printf '%s\r\n' \
 "object BlockDocument: BlockDocument" \
@@ -70,17 +71,17 @@ write_design() {
 "  object Root" \
 "    object TextBlock" \
 "      Left = 2.1" "      Top = 1.4" "      Width = 36.7" "      Height = 4.9" \
-"      EkranVeri = False" "      DataVeri = True" "      DataVeriText = 'KOD'" \
+"      Text = 'KOD'" "      EkranVeri = False" "      DataVeri = True" "      DataVeriText = 'KOD'" \
 "      FontFamily = 'Liberation Sans'" "      FontSize = 10" "      FontStyle = [TextFontStyleBold]" \
 "    end" \
 "    object TextBlock" \
 "      Left = 2.1" "      Top = 6.4" "      Width = 36.7" "      Height = 7.8" \
-"      EkranVeri = False" "      DataVeri = True" "      DataVeriText = 'ACIKLAMA'" \
+"      Text = 'ACIKLAMA'" "      EkranVeri = False" "      DataVeri = True" "      DataVeriText = 'ACIKLAMA'" "      WordWrap = True" \
 "      FontFamily = 'Liberation Sans'" "      FontSize = 7" \
 "    end" \
 "    object TextBlock" \
 "      Left = 40.9" "      Top = 26.7" "      Width = 21.2" "      Height = 4" \
-"      EkranVeri = False" "      Script = True" "      ScriptText = 'SAYACGENEL(1,1)'" \
+"      Text = '1'" "      EkranVeri = False" "      Script = True" "      ScriptText = 'SAYACGENEL(1,1)'" \
 "      FontFamily = 'Liberation Sans'" "      FontSize = 6" \
 "    end" \
 "    object TYeniBarkod" \
