@@ -3,6 +3,8 @@
 #include "barcode/encoders/datamatrix/TDataMatrix.h"
 #include "barcode/encoders/qr/TBarkodQrcode.h"
 
+#include <cmath>
+
 namespace kalvora {
 namespace {
 
@@ -24,9 +26,31 @@ private:
 
 } // namespace
 
+ModulePainter::~ModulePainter()
+{
+    closeRun();
+    if (!path_.isEmpty())
+        painter_.fillPath(path_, brush_);
+}
+
 void ModulePainter::fillModule(double x, double y, double side)
 {
-    painter_.fillRect(QRectF(x, y, side, side), brush_);
+    const double tolerance = side * 1e-6;
+    const bool continues = !run_.isEmpty() && std::abs(y - run_.top()) <= tolerance
+                           && std::abs(side - run_.height()) <= tolerance && std::abs(x - run_.right()) <= tolerance;
+    if (continues) {
+        run_.setRight(x + side);
+        return;
+    }
+    closeRun();
+    run_ = QRectF(x, y, side, side);
+}
+
+void ModulePainter::closeRun()
+{
+    if (!run_.isEmpty())
+        path_.addRect(run_);
+    run_ = QRectF();
 }
 
 void drawQrSymbol(QPainter& painter, encoders::TBarkodQrcode& qr, const QBrush& brush, double width, double height)

@@ -4,6 +4,7 @@
 
 #include <QBrush>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace kalvora::encoders {
 class TBarkodQrcode;
@@ -12,16 +13,29 @@ class TDataMatrix;
 
 namespace kalvora {
 
-// Fills every module an encoder sends as a rectangle with one brush, in the painter's current
-// coordinate space.
+// Fills every module an encoder sends with one brush, in the painter's current coordinate
+// space. Modules that continue each other along a row become one rectangle, and all of them
+// one path filled once when the painter goes: a printed page then holds a few hundred
+// rectangles per symbol instead of a painter state per module.
 class ModulePainter : public encoders::ModuleSink {
 public:
-    ModulePainter(QPainter& painter, const QBrush& brush) : painter_(painter), brush_(brush) {}
+    ModulePainter(QPainter& painter, const QBrush& brush) : painter_(painter), brush_(brush)
+    {
+        path_.setFillRule(Qt::WindingFill);
+    }
+    ~ModulePainter() override;
+    ModulePainter(const ModulePainter&) = delete;
+    ModulePainter& operator=(const ModulePainter&) = delete;
+
     void fillModule(double x, double y, double side) override;
 
 private:
+    void closeRun();
+
     QPainter& painter_;
     QBrush brush_;
+    QPainterPath path_;
+    QRectF run_;
 };
 
 // The QR Code symbol of the encoder in the square (0, 0)-(S, S), S = min(width, height), turned
