@@ -5,6 +5,7 @@ namespace kalvora::app {
 std::optional<CommandLine> parseCommandLine(const QStringList& arguments, QString* error)
 {
     CommandLine cl;
+    QStringList positional;
     auto fail = [error](const QString& text) -> std::optional<CommandLine> {
         if (error)
             *error = text;
@@ -39,10 +40,12 @@ std::optional<CommandLine> parseCommandLine(const QStringList& arguments, QStrin
                 return fail(QStringLiteral("--dpi needs a resolution between 1 and 4800"));
         } else if (arg.startsWith(QLatin1String("--"))) {
             return fail(QStringLiteral("unknown option %1").arg(arg));
-        } else if (cl.design.isEmpty()) {
-            cl.design = arg;
+        } else {
+            positional.append(arg);
         }
     }
+    // A path with spaces given without quotes arrives in pieces; the pieces are the path.
+    cl.design = positional.join(QLatin1Char(' ')).trimmed();
     return cl;
 }
 

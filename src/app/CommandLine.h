@@ -26,7 +26,8 @@ struct CommandLine {
 };
 
 // Parses the arguments after the program name. Switches are recognised only in lower case, as
-// they are written; an unknown option or a missing value gives an error text.
+// they are written, and only as whole arguments; every other argument is part of the design
+// path (joined with single spaces). An unknown option or a missing value gives an error text.
 std::optional<CommandLine> parseCommandLine(const QStringList& arguments, QString* error);
 
 } // namespace kalvora::app

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessPrint.h"
+#include "app/mainwindow/DesignerStartup.h"
+#include "app/mainwindow/StartupDecision.h"
 #include "document/BlockDocument.h"
 #include "document/LabelImage.h"
 #include "fileformat/DesignFile.h"
@@ -75,9 +77,8 @@ int main(int argc, char* argv[])
         printError(error);
         return app::Usage;
     }
-    if (cl->headless())
+    if (app::decideStartup(*cl) == app::StartupKind::Headless)
         return runHeadless(*cl);
-    // The designer's window arrives with its own work; until then there is nothing to show.
-    printError(QStringLiteral("Tesmar: the designer window is not available yet; use --png, --resave or /hemen"));
-    return app::Usage;
+    QGuiApplication::setDesktopFileName(QStringLiteral("kalvora"));
+    return app::runDesigner(*cl, app::ShellEnvironment::standard(), app::ShellPrompts::standard(), {});
 }

@@ -1,0 +1,87 @@
+#include "app/mainwindow/LabelPreview.h"
+
+#include "app/mainwindow/ZoomRules.h"
+#include "document/BlockDocument.h"
+#include "document/ViewMetrics.h"
+#include "fileformat/DesignFile.h"
+#include "fileformat/ReadError.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace kalvora::app {
+
+LabelPreview::LabelPreview(QWidget* parent) : QWidget(parent) {}
+
+LabelPreview::~LabelPreview() = default;
+
+bool LabelPreview::loadFromFile(const QString& path)
+{
+    auto document = std::make_unique<BlockDocument>();
+    try {
+        fileformat::LoadFromTextFile(*document, path);
+    } catch (const fileformat::ReadError&) {
+        setDocument(nullptr);
+        return false;
+    }
+    setDocument(std::move(document));
+    return true;
+}
+
+void LabelPreview::setDocument(std::unique_ptr<BlockDocument> document)
+{
+    m_document = std::move(document);
+    update();
+}
+
+void LabelPreview::setScale(float scale)
+{
+    m_scale = scale;
+    update();
+}
+
+double LabelPreview::pixelsPerUnit() const
+{
+    if (!m_document)
+        return 1.0;
+    return logicalDpiX() / unitsPerInch(m_document->unitType());
+}
+
+void LabelPreview::fitLabel()
+{
+    if (!m_document)
+        return;
+    const double k = pixelsPerUnit();
+    const PaperOptions& paper = m_document->Paper();
+    setScale(fitLongerSide(paper.Width * k, paper.Height * k, width(), height()));
+}
+
+void LabelPreview::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    if (!m_document)
+        return;
+    const double perUnit = pixelsPerUnit() * m_scale;
+    const PaperOptions& paper = m_document->Paper();
+    const QSizeF label(paper.Width * perUnit, paper.Height * perUnit);
+    const QPointF origin((width() - label.width()) / 2, (height() - label.height()) / 2);
+    painter.fillRect(QRectF(origin, label), Qt::white);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.translate(origin);
+    painter.scale(perUnit, perUnit);
+    painter.setClipRect(QRectF(0, 0, paper.Width, paper.Height));
+    const float previousPixel = PixelSize;
+    PixelSize = float(1.0 / perUnit);
+    m_document->PaintDocument(painter);
+    PixelSize = previousPixel;
+}
+
+void LabelPreview::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+} // namespace kalvora::app

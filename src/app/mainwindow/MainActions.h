@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+
+class QAction;
+class QActionGroup;
+class QComboBox;
+class QMainWindow;
+class QMenu;
+
+namespace kalvora::app {
+
+// The main window's commands. Those whose work arrives later exist and are disabled.
+struct MainActions {
+    // "&Dosya"
+    QAction* yeni = nullptr;
+    QAction* ac = nullptr;
+    QMenu* tekrarAc = nullptr;
+    QAction* kaydet = nullptr;
+    QAction* farkliKaydet = nullptr;
+    QAction* onIzleme = nullptr;
+    QAction* yazdir = nullptr;
+    QAction* aciklama = nullptr;
+    QAction* kapat = nullptr;
+    // "&Birim"
+    QAction* birimMm = nullptr;
+    QAction* birimInc = nullptr;
+    // "Yardım"
+    QAction* yardim = nullptr;
+    QAction* hakkinda = nullptr;
+    // "Görünüm"
+    QActionGroup* gorunum = nullptr;
+    // First toolbar
+    QAction* buyut = nullptr;
+    QAction* kucult = nullptr;
+    QAction* izgara = nullptr;
+    QAction* cetvel = nullptr;
+    QComboBox* zoomBox = nullptr;
+    // Commands of later work, kept disabled until it arrives.
+    QList<QAction*> pending;
+};
+
+// Builds the menus, the four toolbars and the zoom box on `window`.
+MainActions buildMainActions(QMainWindow& window);
+
+} // namespace kalvora::app

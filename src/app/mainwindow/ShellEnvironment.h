@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace kalvora {
+class BlockDocument;
+}
+
+namespace kalvora::app {
+
+// Where the main window finds and keeps its files.
+struct ShellEnvironment {
+    QString executableFolder; // the program's folder: data files lie here or in ../share/kalvora
+    QString recentListFile;   // the recent list, in the documents folder
+    QString settingsFile;     // ayarlar.ini
+    QString designFolder;     // where the open dialog starts
+    QString saveFolder;       // where the save dialog starts
+
+    // The folders of the running program and of the user.
+    static ShellEnvironment standard();
+};
+
+// The answer of the description dialog: its result (1 "Tamam", 2 "Vazgeç") and the memo's text.
+struct DescriptionAnswer {
+    int result = 2;
+    QString text;
+};
+
+// The modal questions the document commands ask. The standard ones show the real dialogs; tests
+// answer them without a user.
+struct ShellPrompts {
+    // Yes/No/Cancel with the question icon and caption "Soru".
+    std::function<QMessageBox::StandardButton(QWidget* parent, const QString& text)> askYesNoCancel;
+    // The design to open; empty when the user cancels.
+    std::function<QString(QWidget* parent, const QString& folder)> chooseDesignToOpen;
+    // The path to save to, starting from `suggested`; empty when the user cancels.
+    std::function<QString(QWidget* parent, const QString& suggested)> chooseSavePath;
+    std::function<DescriptionAnswer(QWidget* parent, const QString& text)> editDescription;
+    // A load or save error, shown as the error handler shows it.
+    std::function<void(QWidget* parent, const QString& message)> showError;
+
+    static ShellPrompts standard();
+};
+
+// The print dialog and the preview of a design; while one is empty its commands stay disabled.
+struct PrintCommands {
+    std::function<void(BlockDocument& document, QWidget* parent)> printDialog;
+    std::function<void(BlockDocument& document, QWidget* parent)> preview;
+};
+
+} // namespace kalvora::app

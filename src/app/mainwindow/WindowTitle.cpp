@@ -1,0 +1,14 @@
+#include "app/mainwindow/WindowTitle.h"
+
+#include "app/mainwindow/ShellTexts.h"
+
+#include <QFileInfo>
+
+namespace kalvora::app {
+
+QString designWindowTitle(const QString& path)
+{
+    return texts::DesignTitlePrefix + QFileInfo(path).fileName() + QLatin1Char(']');
+}
+
+} // namespace kalvora::app
