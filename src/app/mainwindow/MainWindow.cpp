@@ -145,8 +145,18 @@ void TForm1::connectZoom()
     const MainActions& a = m_actions;
     connect(a.buyut, &QAction::triggered, this, [this] { applyZoom(zoomIn(m_view->scale())); });
     connect(a.kucult, &QAction::triggered, this, [this] { applyZoom(zoomOut(m_view->scale())); });
+    connect(a.birimMm, &QAction::triggered, this, [this] { setViewUnit(UnitType::Millimeter); });
+    connect(a.birimInc, &QAction::triggered, this, [this] { setViewUnit(UnitType::Inch); });
     connect(a.zoomBox, &QComboBox::currentTextChanged, this,
             [this](const QString& text) { m_view->setScale(zoomFromBoxText(text)); });
+}
+
+void TForm1::setViewUnit(UnitType unit)
+{
+    if (BlockDocument* doc = document()) {
+        doc->setUnitType(unit);
+        m_view->update();
+    }
 }
 
 void TForm1::applyZoom(float scale)

@@ -2,6 +2,7 @@
 
 #include "app/mainwindow/MainActions.h"
 #include "app/mainwindow/ShellEnvironment.h"
+#include "document/UnitType.h"
 
 #include <QMainWindow>
 
@@ -77,6 +78,7 @@ private:
     void setTitleFor(const QString& path);
     void refreshPrinterPanel();
     void applyZoom(float scale);
+    void setViewUnit(UnitType unit);
     void bindStartupPrinter();
 
     ShellEnvironment m_env;
