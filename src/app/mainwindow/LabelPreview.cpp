@@ -53,7 +53,7 @@ void LabelPreview::fitLabel()
         return;
     const double k = pixelsPerUnit();
     const PaperOptions& paper = m_document->Paper();
-    setScale(fitLongerSide(paper.Width * k, paper.Height * k, width(), height()));
+    setScale(fitLabelZoom(paper.Width * k, paper.Height * k, width(), height()));
 }
 
 void LabelPreview::paintEvent(QPaintEvent*)

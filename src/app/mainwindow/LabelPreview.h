@@ -26,7 +26,7 @@ public:
 
     float scale() const { return m_scale; }
     void setScale(float scale);
-    // Zooms so that the label's longer side fits the widget.
+    // Zooms so that the whole label fits the widget.
     void fitLabel();
 
 signals:

@@ -164,11 +164,11 @@ void buildMainToolbar(QMainWindow& w, MainActions& a)
     mirror(bar, a.ac, QStringLiteral("Aç"), s->standardIcon(QStyle::SP_DialogOpenButton));
     mirror(bar, a.kaydet, QStringLiteral("Kaydet"), s->standardIcon(QStyle::SP_DialogSaveButton));
     mirror(bar, a.onIzleme, QStringLiteral("Önizleme"), s->standardIcon(QStyle::SP_FileDialogContentsView));
-    mirror(bar, a.yazdir, QStringLiteral("Etiket Yazdır"), symbolIcon(QStringLiteral("⎙")));
+    mirror(bar, a.yazdir, QStringLiteral("Etiket Yazdır"), symbolIcon(QStringLiteral("▤")));
     bar->addSeparator();
     tool(bar, a, QStringLiteral("Kes"), symbolIcon(QStringLiteral("✂")));
-    tool(bar, a, QStringLiteral("Kopyala"), symbolIcon(QStringLiteral("⧉")));
-    tool(bar, a, QStringLiteral("Yapıştır"), symbolIcon(QStringLiteral("📋")));
+    tool(bar, a, QStringLiteral("Kopyala"), symbolIcon(QStringLiteral("❐")));
+    tool(bar, a, QStringLiteral("Yapıştır"), symbolIcon(QStringLiteral("❏")));
     tool(bar, a, QStringLiteral("Sil"), symbolIcon(QStringLiteral("✕"), QColor(0xC0, 0, 0)));
     tool(bar, a, QStringLiteral("Nesne Özellikleri"), symbolIcon(QStringLiteral("☰")));
     bar->addSeparator();
@@ -181,7 +181,7 @@ void buildMainToolbar(QMainWindow& w, MainActions& a)
     a.izgara = tool(bar, a, QStringLiteral("Izgara göster"), symbolIcon(QStringLiteral("#")), true);
     a.izgara->setCheckable(true);
     a.izgara->setChecked(true);
-    a.cetvel = tool(bar, a, QStringLiteral("Cetvel Göster"), symbolIcon(QStringLiteral("📏")), true);
+    a.cetvel = tool(bar, a, QStringLiteral("Cetvel Göster"), symbolIcon(QStringLiteral("⌶")), true);
     a.cetvel->setCheckable(true);
     a.cetvel->setChecked(true);
     tool(bar, a, QStringLiteral("Veriler"), symbolIcon(QStringLiteral("DB")));

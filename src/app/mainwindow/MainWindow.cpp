@@ -205,6 +205,14 @@ void TForm1::showAbout()
     about.exec();
 }
 
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Without a window manager nothing else would make the first show an activation.
+    if (!m_activated)
+        activateWindow();
+}
+
 bool TForm1::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);

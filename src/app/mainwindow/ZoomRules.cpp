@@ -1,5 +1,6 @@
 #include "app/mainwindow/ZoomRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kalvora::app {
@@ -28,14 +29,13 @@ float zoomFromBoxText(const QString& text)
     return ok ? float(percent / 100.0) : 1.0f;
 }
 
-float fitLongerSide(double labelWidthPixels, double labelHeightPixels, int viewerWidth, int viewerHeight)
+float fitLabelZoom(double labelWidthPixels, double labelHeightPixels, int viewerWidth, int viewerHeight)
 {
-    const bool wide = labelWidthPixels >= labelHeightPixels;
-    const double p = wide ? labelWidthPixels : labelHeightPixels;
-    const double s = wide ? viewerWidth : viewerHeight;
-    if (p <= 0)
+    if (labelWidthPixels <= 0 || labelHeightPixels <= 0)
         return 1.0f;
-    return float(s / p - 0.02);
+    const double across = viewerWidth / labelWidthPixels;
+    const double down = viewerHeight / labelHeightPixels;
+    return float(std::min(across, down) - 0.02);
 }
 
 } // namespace kalvora::app

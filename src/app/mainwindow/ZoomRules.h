@@ -16,8 +16,8 @@ QString zoomBoxText(float scale);
 // The zoom the box's text asks for: the number / 100, or 1 when it is not a whole number.
 float zoomFromBoxText(const QString& text);
 
-// The zoom at which the longer side of a label fits a viewer: s / p - 0.02, where p is that side
-// in pixels at zoom 1 and s the viewer's width (label wider than high, or square) or height.
-float fitLongerSide(double labelWidthPixels, double labelHeightPixels, int viewerWidth, int viewerHeight);
+// The zoom at which a label fits a viewer with a small margin: s / p - 0.02 for the side that
+// limits it, where p is that side of the label in pixels at zoom 1 and s the viewer's side.
+float fitLabelZoom(double labelWidthPixels, double labelHeightPixels, int viewerWidth, int viewerHeight);
 
 } // namespace kalvora::app

@@ -127,7 +127,7 @@ TEST_F(MainWindowTest, YesWithoutASavedDesignStopsTheCommand)
 
 TEST_F(MainWindowTest, OpeningSetsTitleRecentListAndShowsTheDescription)
 {
-    answers.description = {2, QStringLiteral("Vazgeç ile de saklanır")};
+    answers.description = DescriptionAnswer{2, QStringLiteral("Vazgeç ile de saklanır")};
     const QString path = openSample();
     EXPECT_EQ(window->CurrentFileName(), path);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Kalvora -[raf etiketi.bed]"));
@@ -230,10 +230,10 @@ TEST_F(MainWindowTest, UntitledSaveAsksForAName)
 
 TEST_F(MainWindowTest, DescriptionIsStoredOnlyWithTamam)
 {
-    answers.description = {2, QStringLiteral("vazgeçildi")};
+    answers.description = DescriptionAnswer{2, QStringLiteral("vazgeçildi")};
     window->editDescription();
     EXPECT_TRUE(window->document()->Paper().Aciklama.isEmpty());
-    answers.description = {1, QStringLiteral("Raf etiketi")};
+    answers.description = DescriptionAnswer{1, QStringLiteral("Raf etiketi")};
     window->editDescription();
     EXPECT_EQ(window->document()->Paper().Aciklama, QStringLiteral("Raf etiketi"));
 }

@@ -34,7 +34,7 @@ ShellPrompts ScriptedPrompts::prompts()
     p.chooseSavePath = [this](QWidget*, const QString&) { return savePath; };
     p.editDescription = [this](QWidget*, const QString& text) {
         descriptionsShown << text;
-        return description;
+        return description.value_or(DescriptionAnswer{2, text});
     };
     p.showError = [this](QWidget*, const QString& message) { errors << message; };
     return p;

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 
 namespace kalvora::app::testing {
 
@@ -23,7 +24,7 @@ struct ScriptedPrompts {
     QMessageBox::StandardButton answer = QMessageBox::No;
     QString openPath;
     QString savePath;
-    DescriptionAnswer description;
+    std::optional<DescriptionAnswer> description; // unset: closed with "Vazgeç", memo untouched
     QStringList questions;
     QStringList descriptionsShown;
     QStringList errors;

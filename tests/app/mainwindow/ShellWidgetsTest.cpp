@@ -56,16 +56,17 @@ TEST(OpenDialogPreview, ShowsSizesAndDescriptionOfADesign)
     }
 }
 
-TEST(OpenDialogPreview, LongerSideFitsThePreview)
+TEST(OpenDialogPreview, WholeLabelFitsThePreview)
 {
     ScratchShell shell;
     TBEOpen dialog(nullptr, shell.dir.path());
     dialog.show();
     dialog.showPreview(shell.copy("samples/ornek-etiket.bed", QStringLiteral("raf.bed")));
     const LabelPreview& preview = *dialog.preview();
-    const double labelPixels = 80 * preview.logicalDpiX() / 25.4 * preview.scale();
-    EXPECT_LE(labelPixels, preview.width());
-    EXPECT_GT(labelPixels, preview.width() * 0.9);
+    const double perMm = preview.logicalDpiX() / 25.4 * preview.scale();
+    EXPECT_LE(80 * perMm, preview.width());
+    EXPECT_LE(40 * perMm, preview.height());
+    EXPECT_GT(80 * perMm, preview.width() * 0.9) << "the wide label fills the width";
 }
 
 TEST(StartScreen, PreviewsOnlyExistingRecentDesigns)
