@@ -3,15 +3,14 @@
 #include "app/mainwindow/MainWindow.h"
 
 #include "app/mainwindow/DefaultLabel.h"
-#include "app/mainwindow/LabelPreview.h"
 #include "app/mainwindow/RecentFilesMenu.h"
 #include "app/mainwindow/ShellTexts.h"
 #include "app/mainwindow/StartScreen.h"
 #include "app/mainwindow/WindowTitle.h"
-#include "app/mainwindow/ZoomRules.h"
 #include "document/BlockDocument.h"
 #include "fileformat/DesignFile.h"
 #include "fileformat/ReadError.h"
+#include "surface/BlockViewer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,19 +34,18 @@ bool TForm1::askToSaveChanges(const QString& question)
 
 bool TForm1::loadDesign(const QString& path)
 {
-    auto loaded = std::make_unique<BlockDocument>();
     try {
-        fileformat::LoadFromTextFile(*loaded, path);
+        m_view->LoadFromFile(path);
     } catch (const fileformat::ReadError& e) {
-        m_view->setDocument(nullptr);
+        // The view has already let the previous document go and holds none now.
         m_prompts.showError(this, e.message());
         return false;
     }
-    m_view->setDocument(std::move(loaded));
     ClearUndoHistory();
     m_currentFileName = path;
     setTitleFor(path);
     refreshPrinterPanel();
+    m_view->ResetView();
     return true;
 }
 
@@ -96,8 +94,9 @@ void TForm1::newLabel()
         return;
     m_currentFileName.clear();
     ClearUndoHistory();
-    m_view->setDocument(makeDefaultLabel());
+    m_view->SetDocument(makeDefaultLabel());
     bindStartupPrinter();
+    m_view->ResetView();
 }
 
 bool TForm1::writeDesign(const QString& path)

@@ -1,6 +1,5 @@
 #include "app/mainwindow/LabelPreview.h"
 
-#include "app/mainwindow/ZoomRules.h"
 #include "document/BlockDocument.h"
 #include "document/ViewMetrics.h"
 #include "fileformat/DesignFile.h"
@@ -9,7 +8,18 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace kalvora::app {
+
+float fitLabelZoom(double labelWidthPixels, double labelHeightPixels, int viewerWidth, int viewerHeight)
+{
+    if (labelWidthPixels <= 0 || labelHeightPixels <= 0)
+        return 1.0f;
+    const double across = viewerWidth / labelWidthPixels;
+    const double down = viewerHeight / labelHeightPixels;
+    return float(std::min(across, down) - 0.02);
+}
 
 LabelPreview::LabelPreview(QWidget* parent) : QWidget(parent) {}
 

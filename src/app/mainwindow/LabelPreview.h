@@ -10,6 +10,10 @@ class BlockDocument;
 
 namespace kalvora::app {
 
+// The zoom at which a label fits a viewer with a small margin: s / p - 0.02 for the side that
+// limits it, where p is that side of the label in pixels at zoom 1 and s the viewer's side.
+float fitLabelZoom(double labelWidthPixels, double labelHeightPixels, int viewerWidth, int viewerHeight);
+
 // A small read-only picture of a design: the label on white, centred, at a zoom where 1.0 is the
 // label's true size on the screen. Used by the start screen and the open dialog. Owns its
 // document.

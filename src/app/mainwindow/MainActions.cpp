@@ -2,6 +2,7 @@
 
 #include "app/mainwindow/InsertTools.h"
 #include "app/mainwindow/VisualStyles.h"
+#include "surface/ZoomSteps.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -146,8 +147,7 @@ QComboBox* makeZoomBox(QWidget* parent)
 {
     auto* box = new QComboBox(parent);
     box->setEditable(true);
-    for (const char* item : {"25", "50", "75", "100", "125", "150", "200", "300", "400", "500", "1000"})
-        box->addItem(QString::fromLatin1(item));
+    box->addItems(zoomBoxItems());
     box->setEditText(QStringLiteral("200"));
     box->setInsertPolicy(QComboBox::NoInsert);
     box->lineEdit()->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));

@@ -3,7 +3,6 @@
 #include "app/mainwindow/AboutDialog.h"
 #include "app/mainwindow/DataFolder.h"
 #include "app/mainwindow/DefaultLabel.h"
-#include "app/mainwindow/LabelPreview.h"
 #include "app/mainwindow/RecentFilesMenu.h"
 #include "app/mainwindow/ShellTexts.h"
 #include "app/mainwindow/StartupSettings.h"
@@ -11,9 +10,10 @@
 #include "app/mainwindow/TileGlyphs.h"
 #include "app/mainwindow/VisualStyles.h"
 #include "app/mainwindow/WindowTitle.h"
-#include "app/mainwindow/ZoomRules.h"
 #include "document/BlockDocument.h"
 #include "printing/run/PrinterBinding.h"
+#include "surface/BlockViewer.h"
+#include "surface/ZoomSteps.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -44,13 +44,11 @@ TForm1::TForm1(ShellEnvironment environment, ShellPrompts prompts, PrintCommands
     resize(1100, 760);
     m_actions = buildMainActions(*this);
 
-    m_view = new LabelPreview(this);
-    QPalette desk = m_view->palette();
-    desk.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
-    m_view->setPalette(desk);
-    m_view->setAutoFillBackground(true);
-    m_view->setDocument(makeDefaultLabel());
+    m_view = new TBlockViewer(this);
     m_view->setScale(2.0f);
+    m_view->setShowGrid(true);
+    m_view->setShowRulers(true);
+    m_view->SetDocument(makeDefaultLabel());
     setCentralWidget(m_view);
 
     for (QLabel*& panel : m_panels) {
@@ -143,27 +141,41 @@ void TForm1::connectActions()
 void TForm1::connectZoom()
 {
     const MainActions& a = m_actions;
-    connect(a.buyut, &QAction::triggered, this, [this] { applyZoom(zoomIn(m_view->scale())); });
-    connect(a.kucult, &QAction::triggered, this, [this] { applyZoom(zoomOut(m_view->scale())); });
+    connect(a.buyut, &QAction::triggered, this, [this] {
+        m_view->ZoomIn();
+        showZoom();
+    });
+    connect(a.kucult, &QAction::triggered, this, [this] {
+        m_view->ZoomOut();
+        showZoom();
+    });
+    connect(a.zoomBox, &QComboBox::currentTextChanged, this, [this](const QString& text) {
+        m_view->setScale(zoomFromText(text));
+        m_view->ResetView();
+    });
+    connect(a.izgara, &QAction::toggled, m_view, &TBlockViewer::setShowGrid);
+    connect(a.cetvel, &QAction::toggled, m_view, &TBlockViewer::setShowRulers);
     connect(a.birimMm, &QAction::triggered, this, [this] { setViewUnit(UnitType::Millimeter); });
     connect(a.birimInc, &QAction::triggered, this, [this] { setViewUnit(UnitType::Inch); });
-    connect(a.zoomBox, &QComboBox::currentTextChanged, this,
-            [this](const QString& text) { m_view->setScale(zoomFromBoxText(text)); });
 }
 
 void TForm1::setViewUnit(UnitType unit)
 {
-    if (BlockDocument* doc = document()) {
-        doc->setUnitType(unit);
-        m_view->update();
-    }
+    m_view->SetUnitType(unit);
+    m_view->ResetView();
 }
 
 void TForm1::applyZoom(float scale)
 {
     m_view->setScale(scale);
+    m_view->ResetView();
+    showZoom();
+}
+
+void TForm1::showZoom()
+{
     const QSignalBlocker quiet(m_actions.zoomBox);
-    m_actions.zoomBox->setEditText(zoomBoxText(scale));
+    m_actions.zoomBox->setEditText(zoomPercentText(m_view->Scale()));
 }
 
 void TForm1::printDesign()

@@ -12,11 +12,11 @@ class QLabel;
 
 namespace kalvora {
 class BlockDocument;
+class TBlockViewer;
 }
 
 namespace kalvora::app {
 
-class LabelPreview;
 class TMenuGecmisi;
 
 // How a design is opened by path: from the recent-files menu (after the save question, zoom
@@ -42,6 +42,7 @@ public:
     BlockDocument* document() const;
     const MainActions& actions() const { return m_actions; }
     TMenuGecmisi& recentFiles() const { return *m_recent; }
+    TBlockViewer& view() const { return *m_view; }
     QString printerPanel() const;
 
     // The changes since the last load, save or new label: the editor's undo history.
@@ -79,6 +80,7 @@ private:
     void setTitleFor(const QString& path);
     void refreshPrinterPanel();
     void applyZoom(float scale);
+    void showZoom();
     void setViewUnit(UnitType unit);
     void bindStartupPrinter();
 
@@ -86,7 +88,7 @@ private:
     ShellPrompts m_prompts;
     PrintCommands m_printing;
     MainActions m_actions;
-    LabelPreview* m_view = nullptr;
+    TBlockViewer* m_view = nullptr;
     TMenuGecmisi* m_recent = nullptr;
     QLabel* m_panels[3] = {};
     QString m_currentFileName;

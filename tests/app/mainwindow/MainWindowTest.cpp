@@ -6,10 +6,12 @@
 #include "app/mainwindow/RecentFilesMenu.h"
 #include "document/BlockClasses.h"
 #include "document/BlockDocument.h"
+#include "surface/BlockViewer.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFile>
 #include <QMenu>
 
@@ -248,4 +250,37 @@ TEST_F(MainWindowTest, LaterCommandsExistDisabled)
     EXPECT_EQ(a.yazdir->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
     EXPECT_EQ(a.yardim->shortcut(), QKeySequence(QStringLiteral("F1")));
     EXPECT_FALSE(a.yazdir->isEnabled()) << "no print command was given";
+}
+
+TEST_F(MainWindowTest, ZoomBoxShowsTheTruncatedPercentageOfTheViewsZoom)
+{
+    const MainActions& a = window->actions();
+    EXPECT_EQ(a.zoomBox->currentText(), QStringLiteral("200"));
+    EXPECT_FLOAT_EQ(window->view().Scale(), 2.0f);
+
+    // Single precision: 2.0 - 0.1 is just below 1.9, shown as 189.
+    QStringList shown;
+    a.kucult->trigger();
+    shown << a.zoomBox->currentText();
+    a.kucult->trigger();
+    shown << a.zoomBox->currentText();
+    a.buyut->trigger();
+    shown << a.zoomBox->currentText();
+    EXPECT_EQ(shown, (QStringList{"189", "179", "189"}));
+
+    a.zoomBox->setEditText(QStringLiteral("50"));
+    EXPECT_FLOAT_EQ(window->view().Scale(), 0.5f);
+    a.zoomBox->setEditText(QString());
+    EXPECT_FLOAT_EQ(window->view().Scale(), 1.0f) << "a text that is no number gives 100 %";
+}
+
+TEST_F(MainWindowTest, OpeningFromTheRecentMenuKeepsTheZoom)
+{
+    const QString path = openSample();
+    window->actions().zoomBox->setEditText(QStringLiteral("75"));
+    window->OpenDesign(path, OpenVariant::RecentMenu);
+    EXPECT_FLOAT_EQ(window->view().Scale(), 0.75f);
+    window->OpenDesign(path, OpenVariant::StartScreen);
+    EXPECT_FLOAT_EQ(window->view().Scale(), 2.0f) << "the start screen opens at 100 % then 200 %";
+    EXPECT_EQ(window->actions().zoomBox->currentText(), QStringLiteral("200"));
 }

@@ -1,11 +1,10 @@
-// The shell's rules without windows: the recent list, titles, the command line, the zoom box.
+// The shell's rules without windows: the recent list, titles, the command line.
 
 #include "ShellTestSupport.h"
 #include "app/CommandLine.h"
 #include "app/mainwindow/RecentFileList.h"
 #include "app/mainwindow/StartupDecision.h"
 #include "app/mainwindow/WindowTitle.h"
-#include "app/mainwindow/ZoomRules.h"
 
 #include <QFile>
 
@@ -122,56 +121,4 @@ TEST(TesmarStartup, CommandLineDecidesWhatRuns)
         EXPECT_EQ(decideStartup(*cl), c.kind) << c.source;
         EXPECT_EQ(cl->design, c.design) << c.source;
     }
-}
-
-TEST(ZoomBox, ZoomOutFromTwoShowsSinglePrecisionSteps)
-{
-    // Repeated zoom out from 200 %: the box shows the truncated percentage of the single-precision
-    // zoom and the last step ends just below 0.2.
-    QStringList shown;
-    float scale = 2.0f;
-    for (int i = 0; i < 25; ++i) {
-        const float next = zoomOut(scale);
-        if (next == scale)
-            break;
-        scale = next;
-        shown << zoomBoxText(scale);
-    }
-    EXPECT_EQ(shown.first(), QStringLiteral("189"));
-    EXPECT_EQ(shown.mid(1, 3), (QStringList{"179", "169", "159"}));
-    EXPECT_EQ(shown.last(), QStringLiteral("19"));
-    EXPECT_LT(double(scale), 0.2);
-    EXPECT_GT(double(scale), 0.1999);
-}
-
-TEST(ZoomBox, ZoomOutStopsAtTwentyPerCentAsComparedInFullPrecision)
-{
-    struct Case {
-        const char* source;
-        float start;
-        QStringList shown; // box texts after each zoom out until it stops
-    };
-    const Case cases[] = {
-        {"30 % goes on past 20 % to 10 %", 0.3f, {"20", "10"}},
-        {"typed 20 behaves the same as 30 - 10", zoomFromBoxText(QStringLiteral("20")), {"10"}},
-        {"25 % gives 15 % and stops", 0.25f, {"15"}},
-    };
-    for (const Case& c : cases) {
-        QStringList shown;
-        float scale = c.start;
-        for (int i = 0; i < 5 && zoomOut(scale) != scale; ++i) {
-            scale = zoomOut(scale);
-            shown << zoomBoxText(scale);
-        }
-        EXPECT_EQ(shown, c.shown) << c.source;
-    }
-}
-
-TEST(ZoomBox, TextGivesTheZoom)
-{
-    EXPECT_FLOAT_EQ(zoomFromBoxText(QStringLiteral("200")), 2.0f);
-    EXPECT_FLOAT_EQ(zoomFromBoxText(QStringLiteral("75")), 0.75f);
-    EXPECT_FLOAT_EQ(zoomFromBoxText(QString()), 1.0f) << "not a number gives 1";
-    EXPECT_FLOAT_EQ(zoomFromBoxText(QStringLiteral("12x")), 1.0f);
-    EXPECT_EQ(zoomBoxText(zoomIn(2.0f)), QStringLiteral("209")) << "2.1 in single precision is below 2.1";
 }
