@@ -6,6 +6,7 @@
 #include "app/mainwindow/RecentFilesMenu.h"
 #include "document/BlockClasses.h"
 #include "document/BlockDocument.h"
+#include "fileformat/DesignFile.h"
 #include "surface/BlockViewer.h"
 
 #include <QAction>
@@ -215,7 +216,10 @@ TEST_F(MainWindowTest, SaveAsNamesTheDesignButLeavesTheRecentList)
     EXPECT_EQ(window->CurrentFileName(), target);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Kalvora -[kopya.bed]"));
     EXPECT_EQ(window->recentFiles().list().entries().size(), 1) << "saving never changes the recent list";
-    EXPECT_EQ(bytes(target), bytes(sourceFile(Sample))) << "the sample survives open and save unchanged";
+    BlockDocument reread;
+    fileformat::LoadFromTextFile(reread, target);
+    EXPECT_EQ(reread.root().childCount(), window->document()->root().childCount());
+    EXPECT_FLOAT_EQ(reread.Paper().Scale, 2.0f) << "the view's zoom is stored with the design";
 }
 
 TEST_F(MainWindowTest, UntitledSaveAsksForAName)
