@@ -109,6 +109,22 @@ TEST(GalleryDrawing, OutlineFollowsTheBoxAndTheAngle)
     EXPECT_FALSE(isInk(image, 12 * perUnit, 25 * perUnit));
 }
 
+// The gradient runs over the box from "lefttop" to "rightbottom", whatever the outline covers.
+TEST(GalleryDrawing, LinearGradientSpansTheBox)
+{
+    Placed diamond("Diamond", {10, 10, 40, 30});
+    Block& block = *diamond.block;
+    block.Fill.Style = FillStyleType::FillLinearGradient;
+    block.Fill.Color = 0xFFFFFFFF;
+    block.Fill.GradientColor = 0xFF000000;
+    block.Fill.GradientAngle = 0;
+    block.Stroke.Clear = true;
+    block.point(QStringLiteral("right"))->X = 25; // the outline now ends at x = 25
+    const QImage image = paintBlock(block, perUnit, {60, 50});
+    // At x = 22 the box's gradient is 55 % of the way to black; the outline's would be 88 %.
+    EXPECT_NEAR(qGray(image.pixel(int(32 * perUnit), int(25 * perUnit))), 255 * (1 - 22.0 / 40), 20);
+}
+
 struct HitCase {
     const char* className;
     double x, y; // own coordinates in a 40 x 30 box
