@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessPrint.h"
+#include "app/printing/PrintCommands.h"
 #include "app/mainwindow/DesignerStartup.h"
 #include "app/mainwindow/StartupDecision.h"
 #include "document/BlockDocument.h"
@@ -80,5 +81,8 @@ int main(int argc, char* argv[])
     if (app::decideStartup(*cl) == app::StartupKind::Headless)
         return runHeadless(*cl);
     QGuiApplication::setDesktopFileName(QStringLiteral("kalvora"));
-    return app::runDesigner(*cl, app::ShellEnvironment::standard(), app::ShellPrompts::standard(), {});
+    const app::PrintCommands printing{
+        [](BlockDocument& document, QWidget* parent) { app::ShowPrintDialog(document, parent); },
+        [](BlockDocument& document, QWidget* parent) { app::ShowPreview(document, parent); }};
+    return app::runDesigner(*cl, app::ShellEnvironment::standard(), app::ShellPrompts::standard(), printing);
 }

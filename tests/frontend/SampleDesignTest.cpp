@@ -14,14 +14,21 @@ namespace {
 
 const QString SampleName = QStringLiteral("BaskiListesi.bed");
 
-std::unique_ptr<Block> dataText(const QString& field, double left, double top, double width, double height,
-                                 double fontSize)
+// Adds a block to the label and sizes it there (a block takes its bounds only inside a document).
+void place(BlockDocument& document, std::unique_ptr<Block> block, const QRectF& box)
+{
+    Block* placed = block.get();
+    document.root().AddBlock(std::move(block));
+    placed->SetBounds(box.x(), box.y(), box.width(), box.height(), 0, false);
+}
+
+std::unique_ptr<Block> dataText(const QString& field, double fontSize)
 {
     auto text = std::make_unique<TextBlock>();
-    text->SetBounds(left, top, width, height, 0, false);
     text->EkranVeri = false;
     text->DataVeri = true;
     text->DataVeriText = field;
+    text->Text = field; // a text block draws only while its stored text is not empty
     text->FontSize = fontSize;
     text->TextAlign = TextAlignType::TextAlignNear;
     text->VerticalTextAlign = TextAlignType::TextAlignNear;
@@ -55,13 +62,12 @@ void buildPrintListDesign(BlockDocument& document)
     describeDataSource(paper);
 
     auto symbol = std::make_unique<Gs1Datamatrix>();
-    symbol->SetBounds(3, 3, 24, 24, 0, false);
     symbol->EkranVeri = false;
     symbol->DataVeri = true;
     symbol->DataVeriText = QStringLiteral("OPTIKBARKODTUM");
-    document.root().AddBlock(std::move(symbol));
-    document.root().AddBlock(dataText(QStringLiteral("OPTTIKYAZITUM"), 30, 3, 48, 24, 8));
-    document.root().AddBlock(dataText(QStringLiteral("ACIKLAMA"), 3, 29, 74, 9, 10));
+    place(document, std::move(symbol), QRectF(3, 3, 24, 24));
+    place(document, dataText(QStringLiteral("OPTTIKYAZITUM"), 8), QRectF(30, 3, 48, 24));
+    place(document, dataText(QStringLiteral("ACIKLAMA"), 10), QRectF(3, 29, 74, 9));
 }
 
 QString committedSample()
