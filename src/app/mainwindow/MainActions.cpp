@@ -230,7 +230,7 @@ void buildStyleAndInsertToolbars(QMainWindow& w, MainActions& a)
     insert->setObjectName(QStringLiteral("ekleBar"));
     for (const InsertTool& t : insertTools())
         tool(insert, a, t.toolbarText, symbolIcon(t.symbol));
-    tool(insert, a, QStringLiteral("Sayaç"), symbolIcon(QStringLiteral("123")));
+    a.sayac = tool(insert, a, QStringLiteral("Sayaç"), symbolIcon(QStringLiteral("123")), true);
 }
 
 } // namespace

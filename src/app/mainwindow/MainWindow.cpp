@@ -9,6 +9,7 @@
 #include "app/mainwindow/StatusPanels.h"
 #include "app/mainwindow/TileGlyphs.h"
 #include "app/mainwindow/VisualStyles.h"
+#include "app/printing/CounterTool.h"
 #include "app/mainwindow/WindowTitle.h"
 #include "document/BlockDocument.h"
 #include "printing/run/PrinterBinding.h"
@@ -129,6 +130,7 @@ void TForm1::connectActions()
     a.onIzleme->setEnabled(bool(m_printing.preview));
     connect(a.yazdir, &QAction::triggered, this, &TForm1::printDesign);
     connect(a.onIzleme, &QAction::triggered, this, &TForm1::previewDesign);
+    connect(a.sayac, &QAction::triggered, this, &TForm1::insertCounter);
     connect(a.yardim, &QAction::triggered, this, &TForm1::showHelp);
     connect(a.hakkinda, &QAction::triggered, this, &TForm1::showAbout);
     connect(m_recent, &TMenuGecmisi::onBasim, this,
@@ -183,6 +185,15 @@ void TForm1::printDesign()
     if (BlockDocument* doc = document(); doc && m_printing.printDialog) {
         m_printing.printDialog(*doc, this);
         refreshPrinterPanel();
+    }
+}
+
+void TForm1::insertCounter()
+{
+    if (BlockDocument* doc = document()) {
+        noteUndoSnapshot();
+        AddCounterBlock(*doc);
+        m_view->RepaintAll();
     }
 }
 

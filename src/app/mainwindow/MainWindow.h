@@ -64,6 +64,7 @@ public:
     void showAbout();
     void printDesign();
     void previewDesign();
+    void insertCounter();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -244,6 +244,14 @@ TEST_F(MainWindowTest, DescriptionIsStoredOnlyWithTamam)
     EXPECT_EQ(window->document()->Paper().Aciklama, QStringLiteral("Raf etiketi"));
 }
 
+TEST_F(MainWindowTest, CounterToolAddsACounterAndCountsAsAChange)
+{
+    const int before = window->document()->root().childCount();
+    window->actions().sayac->trigger();
+    ASSERT_EQ(window->document()->root().childCount(), before + 1);
+    EXPECT_TRUE(window->HasUnsavedChanges());
+}
+
 TEST_F(MainWindowTest, LaterCommandsExistDisabled)
 {
     const MainActions& a = window->actions();
