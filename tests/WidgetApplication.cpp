@@ -1,4 +1,5 @@
-// The widgets need an application object; gtest_main makes none.
+// The widgets need an application object; gtest_main makes none. Suites that test widgets add
+// this file to their sources.
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ public:
 
 private:
     int m_argc = 1;
-    char m_name[20] = "surface_sheet_tests";
+    char m_name[20] = "kalvora_tests";
     char* m_argv[2] = {m_name, nullptr};
     std::unique_ptr<QApplication> m_app;
 };
