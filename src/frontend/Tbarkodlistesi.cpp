@@ -1,5 +1,7 @@
 #include "frontend/Tbarkodlistesi.h"
 
+#include "frontend/GridQuery.h"
+
 #include "frontend/Messages.h"
 #include "frontend/SerialCount.h"
 #include "frontend/SqlTexts.h"
@@ -162,18 +164,8 @@ void Tbarkodlistesi::showEvent(QShowEvent* event)
 
 void Tbarkodlistesi::openQuery()
 {
-    QSqlQuery query(m_db);
-    query.setForwardOnly(false);
-    if (query.prepare(sql::PrintList))
-        query.exec();
-    if (query.lastError().isValid())
-        m_prompts.error(this, text::HataBaslik, query.lastError().text());
-    m_model->setQuery(std::move(query));
-    while (m_model->canFetchMore())
-        m_model->fetchMore();
-    for (int c = 0; c < m_model->columnCount() && c < int(std::size(ColumnNames)); ++c)
-        m_model->setHeaderData(c, Qt::Horizontal, QString::fromLatin1(ColumnNames[c]));
-    m_grid->resizeColumnsToContents();
+    if (const QString error = LoadGrid(m_db, sql::PrintList, *m_model, *m_grid, ColumnNames); !error.isEmpty())
+        m_prompts.error(this, text::HataBaslik, error);
     m_grid->resizeRowsToContents();
     m_count->setText(text::EtiketSayisi + QString::number(rowCount()));
 }

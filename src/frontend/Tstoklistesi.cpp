@@ -1,5 +1,7 @@
 #include "frontend/Tstoklistesi.h"
 
+#include "frontend/GridQuery.h"
+
 #include "frontend/Messages.h"
 #include "frontend/SqlTexts.h"
 #include "frontend/Tstokduzelt.h"
@@ -111,18 +113,8 @@ void Tstoklistesi::buildKeys()
 
 void Tstoklistesi::openQuery()
 {
-    QSqlQuery query(m_db);
-    query.setForwardOnly(false);
-    if (query.prepare(sql::StockList))
-        query.exec();
-    if (query.lastError().isValid())
-        m_prompts.error(this, text::HataBaslik, query.lastError().text());
-    m_model->setQuery(std::move(query));
-    while (m_model->canFetchMore())
-        m_model->fetchMore();
-    for (int c = 0; c < ColumnCount && c < m_model->columnCount(); ++c)
-        m_model->setHeaderData(c, Qt::Horizontal, QString::fromLatin1(ColumnNames[c]));
-    m_grid->resizeColumnsToContents();
+    if (const QString error = LoadGrid(m_db, sql::StockList, *m_model, *m_grid, ColumnNames); !error.isEmpty())
+        m_prompts.error(this, text::HataBaslik, error);
     if (m_model->rowCount() > 0 && !m_grid->currentIndex().isValid())
         m_grid->setCurrentIndex(m_model->index(0, ColBarkod));
     updateFooter();
