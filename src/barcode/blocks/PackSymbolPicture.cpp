@@ -48,6 +48,7 @@ Grid rowGrid(const ZintModules& m, double width, double top, double height, bool
 
 void paintModules(QPainter& painter, const ZintModules& m, const Grid& g)
 {
+    QList<QRectF> runs;
     for (int r = 0; r < m.rows; ++r) {
         const double top = g.rowTops[std::size_t(r)];
         const double height = g.rowTops[std::size_t(r) + 1] - top;
@@ -59,10 +60,11 @@ void paintModules(QPainter& painter, const ZintModules& m, const Grid& g)
             int end = c;
             while (end < m.width && m.isDark(r, end))
                 ++end;
-            painter.drawRect(QRectF(c * g.moduleWidth, top, (end - c) * g.moduleWidth, height));
+            runs.append(QRectF(c * g.moduleWidth, top, (end - c) * g.moduleWidth, height));
             c = end;
         }
     }
+    painter.drawRects(runs);
 }
 
 void paintText(QPainter& painter, const QString& text, const PackSymbolStyle& style,
@@ -115,10 +117,16 @@ QPicture recordPackSymbol(const ZintModules& m, const PackSymbolStyle& style, QS
 
 namespace {
 
+// All in one call, so a PDF gets them as one list of rectangles filled once.
 void fillRects(QPainter& painter, const std::vector<encoders::pack::PixelRect>& rects, const QColor& colour)
 {
+    QList<QRect> boxes;
+    boxes.reserve(qsizetype(rects.size()));
     for (const auto& r : rects)
-        painter.fillRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), colour);
+        boxes.append(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawRects(boxes);
 }
 
 } // namespace

@@ -23,8 +23,16 @@ QRectF ToRect(const LinearRect& r)
 void DrawBars(QPainter& painter, const LinearLayout& layout, const LinearPaintTools& tools)
 {
     if (layout.barMode == BarMode::Filled) {
+        // One call: a PDF then gets the bars as one list of rectangles filled once.
+        QList<QRectF> rects;
+        rects.reserve(qsizetype(layout.bars.size()));
         for (const LinearRect& bar : layout.bars)
-            painter.fillRect(ToRect(bar), tools.BarkodBrush);
+            rects.append(ToRect(bar));
+        painter.save();
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(tools.BarkodBrush);
+        painter.drawRects(rects);
+        painter.restore();
         return;
     }
     QPainterPath bars;
@@ -58,10 +66,9 @@ void DrawTexts(QPainter& painter, const encoders::TAnaBarkod& encoder, const Lin
     if (layout.texts.empty())
         return;
     const LinearTextFont font(encoder.FontAdi, encoder.FonStil, layout.textHeight);
-    QPainterPath direct;
-    QPainterPath outlined;
-    outlined.setFillRule(Qt::WindingFill);
-    QPainterPath& preferred = layout.textMode == TextMode::Direct ? direct : outlined;
+    std::vector<PlacedLine> direct;
+    std::vector<PlacedLine> outlined;
+    std::vector<PlacedLine>& preferred = layout.textMode == TextMode::Direct ? direct : outlined;
     for (const LinearText& text : layout.texts) {
         const QString value = QString::fromStdString(text.text);
         if (text.kind == LinearText::Kind::Cells)
@@ -70,9 +77,15 @@ void DrawTexts(QPainter& painter, const encoders::TAnaBarkod& encoder, const Lin
             DrawTextLine(preferred, outlined, font, value, ToRect(text.box));
     }
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.fillPath(direct, tools.YaziBrush);
-    painter.fillPath(outlined, tools.YaziBrush);
-    painter.strokePath(outlined, tools.YaziPen);
+    font.Fill(painter, direct, tools.YaziBrush);
+    if (outlined.empty())
+        return;
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    for (const PlacedLine& line : outlined)
+        font.AddAt(path, line.text, line.topLeft.x(), line.topLeft.y());
+    painter.fillPath(path, tools.YaziBrush);
+    painter.strokePath(path, tools.YaziPen);
 }
 
 } // namespace

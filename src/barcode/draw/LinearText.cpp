@@ -2,7 +2,7 @@
 
 namespace kalvora::draw {
 
-void DrawTextCells(QPainterPath& path, const LinearTextFont& font, const QString& text,
+void DrawTextCells(std::vector<PlacedLine>& lines, const LinearTextFont& font, const QString& text,
                    const QRectF& box)
 {
     if (text.isEmpty())
@@ -11,17 +11,17 @@ void DrawTextCells(QPainterPath& path, const LinearTextFont& font, const QString
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QRectF cellBox(box.left() + static_cast<double>(i) * cell, box.top(), cell,
                              box.height());
-        font.AddCentred(path, QString(text[i]), cellBox);
+        font.PlaceCentred(lines, QString(text[i]), cellBox);
     }
 }
 
-void DrawTextLine(QPainterPath& fitting, QPainterPath& spread, const LinearTextFont& font,
+void DrawTextLine(std::vector<PlacedLine>& fitting, std::vector<PlacedLine>& spread, const LinearTextFont& font,
                   const QString& text, const QRectF& box)
 {
     if (font.Width(text) > box.width())
         DrawTextCells(spread, font, text, box);
     else
-        font.AddCentred(fitting, text, box);
+        font.PlaceCentred(fitting, text, box);
 }
 
 } // namespace kalvora::draw

@@ -1,6 +1,8 @@
 #include "barcode/draw/LinearTextFont.h"
 
 #include <QFontMetricsF>
+#include <QPainter>
+#include <QPen>
 #include <cmath>
 #include <QRegularExpression>
 #include <QTransform>
@@ -56,16 +58,44 @@ void LinearTextFont::AddAt(QPainterPath& path, const QString& line, double left,
     path.addPath(place.map(glyphs));
 }
 
-void LinearTextFont::AddCentred(QPainterPath& path, const QString& text, const QRectF& box) const
+void LinearTextFont::PlaceCentred(std::vector<PlacedLine>& placed, const QString& text, const QRectF& box) const
 {
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
     const QStringList lines = text.split(lineBreak);
     const double lineHeight = LineHeight();
     double top = box.center().y() - lineHeight * static_cast<double>(lines.size()) / 2;
     for (const QString& line : lines) {
-        AddAt(path, line, box.center().x() - Width(line) / 2, top);
+        placed.push_back({line, QPointF(box.center().x() - Width(line) / 2, top)});
         top += lineHeight;
     }
+}
+
+void LinearTextFont::AddCentred(QPainterPath& path, const QString& text, const QRectF& box) const
+{
+    std::vector<PlacedLine> lines;
+    PlaceCentred(lines, text, box);
+    for (const PlacedLine& line : lines)
+        AddAt(path, line.text, line.topLeft.x(), line.topLeft.y());
+}
+
+void LinearTextFont::Fill(QPainter& painter, const std::vector<PlacedLine>& lines, const QBrush& brush) const
+{
+    if (em_ <= 0 || lines.empty())
+        return;
+    const double ascent = QFontMetricsF(font_).ascent();
+    painter.save();
+    painter.setFont(font_);
+    painter.setPen(QPen(brush, 0));
+    for (const PlacedLine& line : lines) {
+        if (line.text.isEmpty())
+            continue;
+        painter.save();
+        painter.translate(line.topLeft);
+        painter.scale(Scale(), Scale());
+        painter.drawText(QPointF(0, ascent), line.text);
+        painter.restore();
+    }
+    painter.restore();
 }
 
 } // namespace kalvora::draw

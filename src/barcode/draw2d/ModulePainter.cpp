@@ -1,8 +1,11 @@
 #include "barcode/draw2d/ModulePainter.h"
 
+#include "barcode/draw2d/ModuleBitmap.h"
+
 #include "barcode/encoders/datamatrix/TDataMatrix.h"
 #include "barcode/encoders/qr/TBarkodQrcode.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kalvora {
@@ -28,29 +31,60 @@ private:
 
 ModulePainter::~ModulePainter()
 {
-    closeRun();
-    if (!path_.isEmpty())
-        painter_.fillPath(path_, brush_);
+    if (!modules_.empty() && !drawAsBitmap())
+        fillAsPath();
 }
 
 void ModulePainter::fillModule(double x, double y, double side)
 {
-    const double tolerance = side * 1e-6;
-    const bool continues = !run_.isEmpty() && std::abs(y - run_.top()) <= tolerance
-                           && std::abs(side - run_.height()) <= tolerance && std::abs(x - run_.right()) <= tolerance;
-    if (continues) {
-        run_.setRight(x + side);
-        return;
-    }
-    closeRun();
-    run_ = QRectF(x, y, side, side);
+    modules_.push_back({x, y, side});
 }
 
-void ModulePainter::closeRun()
+bool ModulePainter::drawAsBitmap()
 {
-    if (!run_.isEmpty())
-        path_.addRect(run_);
-    run_ = QRectF();
+    if (brush_.style() != Qt::SolidPattern)
+        return false;
+    const double side = modules_.front().side;
+    if (!(side > 0))
+        return false;
+    const double tolerance = side * 1e-6;
+    int columns = 0, rows = 0;
+    std::vector<std::pair<int, int>> cells;
+    cells.reserve(modules_.size());
+    for (const Module& m : modules_) {
+        const double c = std::round(m.x / side), r = std::round(m.y / side);
+        if (std::abs(m.side - side) > tolerance || std::abs(m.x - c * side) > tolerance
+            || std::abs(m.y - r * side) > tolerance || c < 0 || r < 0 || c > 4096 || r > 4096)
+            return false;
+        cells.emplace_back(int(c), int(r));
+        columns = std::max(columns, int(c) + 1);
+        rows = std::max(rows, int(r) + 1);
+    }
+    ModuleBitmap bitmap(columns, rows);
+    for (const auto& [c, r] : cells)
+        bitmap.set(c, r);
+    bitmap.draw(painter_, QRectF(0, 0, columns * side, rows * side), brush_.color());
+    return true;
+}
+
+void ModulePainter::fillAsPath()
+{
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    QRectF run;
+    for (const Module& m : modules_) {
+        const double tolerance = m.side * 1e-6;
+        if (!run.isEmpty() && std::abs(m.y - run.top()) <= tolerance && std::abs(m.side - run.height()) <= tolerance
+            && std::abs(m.x - run.right()) <= tolerance) {
+            run.setRight(m.x + m.side);
+            continue;
+        }
+        if (!run.isEmpty())
+            path.addRect(run);
+        run = QRectF(m.x, m.y, m.side, m.side);
+    }
+    path.addRect(run);
+    painter_.fillPath(path, brush_);
 }
 
 void drawQrSymbol(QPainter& painter, encoders::TBarkodQrcode& qr, const QBrush& brush, double width, double height)

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <vector>
+
 namespace kalvora::encoders {
 class TBarkodQrcode;
 class TDataMatrix;
@@ -14,15 +16,13 @@ class TDataMatrix;
 namespace kalvora {
 
 // Fills every module an encoder sends with one brush, in the painter's current coordinate
-// space. Modules that continue each other along a row become one rectangle, and all of them
-// one path filled once when the painter goes: a printed page then holds a few hundred
-// rectangles per symbol instead of a painter state per module.
+// space, when the painter goes. Square modules on one grid from the origin in a plain colour
+// become one ModuleBitmap (a printed page then holds one small image per symbol); any other
+// brush or layout fills one path of the modules, those that continue each other along a row
+// merged into one rectangle.
 class ModulePainter : public encoders::ModuleSink {
 public:
-    ModulePainter(QPainter& painter, const QBrush& brush) : painter_(painter), brush_(brush)
-    {
-        path_.setFillRule(Qt::WindingFill);
-    }
+    ModulePainter(QPainter& painter, const QBrush& brush) : painter_(painter), brush_(brush) {}
     ~ModulePainter() override;
     ModulePainter(const ModulePainter&) = delete;
     ModulePainter& operator=(const ModulePainter&) = delete;
@@ -30,12 +30,15 @@ public:
     void fillModule(double x, double y, double side) override;
 
 private:
-    void closeRun();
+    struct Module {
+        double x, y, side;
+    };
+    bool drawAsBitmap();
+    void fillAsPath();
 
     QPainter& painter_;
     QBrush brush_;
-    QPainterPath path_;
-    QRectF run_;
+    std::vector<Module> modules_;
 };
 
 // The QR Code symbol of the encoder in the square (0, 0)-(S, S), S = min(width, height), turned

@@ -6,6 +6,7 @@
 #include <ZXing/ReadBarcode.h>
 
 #include <QImage>
+#include <QLinearGradient>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,30 @@ TEST(ModulePainter, QrCodeFillsTheSmallerSideAndReadsBack)
     const QImage image = paint(300, 260, [&](QPainter& p) { drawQrSymbol(p, qr, QBrush(Qt::black), 300, 210); });
     EXPECT_EQ(read(image, ZXing::BarcodeFormat::QRCode), "Kalvora etiket 42");
     EXPECT_EQ(darkBox(image), QRect(0, 0, 210, 210));
+}
+
+// A plain colour goes out as one bitmap of the modules, any other brush as a path of them: both
+// cover the same pixels in the brush's colour.
+TEST(ModulePainter, BitmapAndPathCoverTheSameModules)
+{
+    QLinearGradient shade(0, 0, 210, 0);
+    shade.setColorAt(0, QColor(0, 0, 90));
+    shade.setColorAt(1, QColor(0, 0, 90));
+    for (const QBrush& brush : {QBrush(QColor(0, 0, 90)), QBrush(shade)}) {
+        TBarkodQrcode qr;
+        qr.setData(u"Kalvora etiket 42");
+        QImage image(260, 260, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.translate(20, 20);
+            drawQrSymbol(painter, qr, brush, 210, 210);
+        }
+        const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+        EXPECT_EQ(read(grey, ZXing::BarcodeFormat::QRCode), "Kalvora etiket 42") << brush.style();
+        EXPECT_EQ(darkBox(grey), QRect(0, 0, 210, 210)) << brush.style();
+        EXPECT_EQ(image.pixelColor(20 + 3, 20 + 3), QColor(0, 0, 90)) << "a finder module, " << brush.style();
+    }
 }
 
 TEST(ModulePainter, DataMatrixStartsAtTheOriginAndReadsBack)
