@@ -2,10 +2,13 @@
 
 #include "document/BlockDocument.h"
 #include "printing/run/PrinterBinding.h"
+#include "printing/run/PrinterSettingsRecord.h"
 
-#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include <memory>
 
 namespace kalvora::app {
 
@@ -36,21 +39,38 @@ void switchToPrinterDefaults(BlockDocument& document, const QString& printer)
     captureSettings(document, printer);
 }
 
-void editPrinterProperties(BlockDocument& document, const QString& printer, QWidget* parent)
+std::unique_ptr<QPrinter> devicePrinterFor(BlockDocument& document, const QString& printer)
 {
     if (printer != document.Paper().YaziciAdi() || document.Al().isEmpty())
         dropDeviceSettings(document);
-    QPrinter device(QPrinter::HighResolution);
+    auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (QPrinterInfo::availablePrinterNames().contains(printer))
-        device.setPrinterName(printer);
+        device->setPrinterName(printer);
     else
-        device.setOutputFormat(QPrinter::PdfFormat);
-    QPageSetupDialog dialog(&device, parent);
-    dialog.setWindowTitle(printer);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
+        device->setOutputFormat(QPrinter::PdfFormat);
+    if (const auto stored = print::decodePrinterSettings(document.Al()); stored && stored->printer == printer)
+        print::applySettings(*stored, *device);
+    return device;
+}
+
+void storeDeviceSettings(BlockDocument& document, const QString& printer, const QPrinter& device)
+{
+    print::PrinterSettings edited = print::settingsOf(device, printer);
+    if (const auto stored = print::decodePrinterSettings(document.Al()))
+        edited.unknownLines = stored->unknownLines;
+    document.setAl(print::encodePrinterSettings(edited));
     bindSelectedPrinter(document, printer);
     captureSettings(document, printer);
+}
+
+void editPrinterProperties(BlockDocument& document, const QString& printer, QWidget* parent)
+{
+    const std::unique_ptr<QPrinter> device = devicePrinterFor(document, printer);
+    QPrintDialog dialog(device.get(), parent);
+    dialog.setWindowTitle(printer);
+    dialog.setOptions(QAbstractPrintDialog::PrintCollateCopies);
+    if (dialog.exec() == QDialog::Accepted)
+        storeDeviceSettings(document, printer, *device);
 }
 
 } // namespace kalvora::app
