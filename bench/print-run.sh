@@ -12,6 +12,7 @@
 #
 # Output, one group per N:
 #   kalvora_run  N=<n> run=<k> wall=<s> maxrss_kb=<kb>
+#   kalvora_decode N=<n> qr=<count> code128=<count>   (page 1, when zbarimg is installed)
 #   kalvora      N=<n> pages=<p> seconds=<median> labels_per_s=<x> maxrss_kb=<median>
 #   peer         N=<n> seconds=<median> labels_per_s=<x> maxrss_kb=<median>
 #   ratio        N=<n> speed=<kalvora/peer> memory=<peer/kalvora>
@@ -114,6 +115,12 @@ for N in "${NS[@]}"; do
   done
   pages=$(pdfinfo "$d/out.pdf" | awk '/^Pages:/ {print $2}')
   [ "$pages" = $(( (N + 23) / 24 )) ] || echo "WARNING: N=$N gave $pages pages" >&2
+  # The same check as the peer's: page 1 at 300 dpi read by zbarimg (installed by the peer script).
+  if command -v zbarimg >/dev/null; then
+    pdftoppm -r 300 -f 1 -l 1 -singlefile -png "$d/out.pdf" "$d/page1" >/dev/null
+    zbarimg -q "$d/page1.png" > "$d/decode.txt" 2>/dev/null || true
+    echo "kalvora_decode N=$N qr=$(grep -c '^QR-Code:' "$d/decode.txt" || true) code128=$(grep -c '^CODE-128:' "$d/decode.txt" || true)"
+  fi
   s=$(printf '%s\n' "${walls[@]}" | median); r=$(printf '%s\n' "${rsss[@]}" | median)
   ours_seconds[$N]=$s; ours_rss[$N]=$r
   echo "kalvora N=$N pages=$pages seconds=$s labels_per_s=$(awk -v n="$N" -v s="$s" 'BEGIN {printf "%.0f", n / (s > 0 ? s : 0.01)}') maxrss_kb=$r"
