@@ -2,11 +2,15 @@
 #include "DrawTestSupport.h"
 
 #include "barcode/draw/LinearBarcodePainter.h"
+#include "barcode/draw/LinearTextFont.h"
 #include "barcode/encoders/linear/LinearFactory.h"
 #include "barcode/encoders/linear/LinearMessages.h"
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPainterPath>
+
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace kalvora::draw {
@@ -138,6 +142,45 @@ TEST(LinearDraw, TextWiderThanTheSymbolSpreadsOverItsWidth)
     // the anti-aliased edge of the last glyph; the centred text would overflow by ~25 pixels
     EXPECT_EQ(drawtest::CountPixels(image, QRect(0, textTop, 15, 200), qRgb(0, 0, 0)), 0);
     EXPECT_EQ(drawtest::CountPixels(image, QRect(15 + 101 + 2, textTop, 200, 200), qRgb(0, 0, 0)), 0);
+}
+
+// A caption filled as text lands where its outline would: same ink box within a pixel, for a
+// line and a spread digit, in millimetres at 203 and 600 dpi.
+TEST(LinearDraw, CaptionAsTextCoversItsOutline)
+{
+    EnsureApplication();
+    const LinearTextFont font("Liberation Sans", 0, 2.8);
+    for (const double dpi : {203.0, 600.0})
+        for (const QString& text : {QStringLiteral("8690000000012"), QStringLiteral("7")}) {
+            const auto inkBox = [&](const std::function<void(QPainter&)>& draw) {
+                QImage image(int(40 * dpi / 25.4), int(8 * dpi / 25.4), QImage::Format_RGB32);
+                image.fill(Qt::white);
+                QPainter painter(&image);
+                painter.scale(dpi / 25.4, dpi / 25.4);
+                painter.setRenderHint(QPainter::Antialiasing, true);
+                draw(painter);
+                painter.end();
+                QRect box;
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x)
+                        if (qGray(image.pixel(x, y)) < 128)
+                            box |= QRect(x, y, 1, 1);
+                return box;
+            };
+            std::vector<PlacedLine> lines;
+            font.PlaceCentred(lines, text, QRectF(2, 1, 36, 5));
+            const QRect asText = inkBox([&](QPainter& p) { font.Fill(p, lines, Qt::black); });
+            const QRect asOutline = inkBox([&](QPainter& p) {
+                QPainterPath path;
+                font.AddCentred(path, text, QRectF(2, 1, 36, 5));
+                p.fillPath(path, Qt::black);
+            });
+            ASSERT_FALSE(asOutline.isEmpty());
+            EXPECT_LE(std::abs(asText.left() - asOutline.left()), 1) << dpi << " " << text.toStdString();
+            EXPECT_LE(std::abs(asText.right() - asOutline.right()), 1) << dpi << " " << text.toStdString();
+            EXPECT_LE(std::abs(asText.top() - asOutline.top()), 1) << dpi << " " << text.toStdString();
+            EXPECT_LE(std::abs(asText.bottom() - asOutline.bottom()), 1) << dpi << " " << text.toStdString();
+        }
 }
 
 TEST(LinearDraw, InvalidValueDrawsTheHatchedBoxOverTheBlock)
