@@ -74,10 +74,10 @@ void paintText(QPainter& painter, const QString& text, const PackSymbolStyle& st
     const double fit = std::min(1.0, box.width() / std::max(1.0, font.Width(text)));
     if (fit < 1.0)
         font = draw::LinearTextFont(style.fontFamily.toStdString(), style.fontStyle, font.EmSize() * fit);
-    QPainterPath path;
-    font.AddCentred(path, text, box);
+    std::vector<draw::PlacedLine> lines;
+    font.PlaceCentred(lines, text, box);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.fillPath(path, style.textColor);
+    font.Fill(painter, lines, style.textColor);
 }
 
 } // namespace
