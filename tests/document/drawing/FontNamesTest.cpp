@@ -1,7 +1,7 @@
 // The Windows font names that designs use resolve to fonts with the same advance widths, so that
 // text keeps its width and its line breaks.
 
-#include "DrawingSupport.h"
+#include "BlockPictures.h"
 
 #include <QFont>
 #include <QFontInfo>

@@ -1,6 +1,6 @@
 // A rich-text block draws its text at its true size in the box inset by the outline width.
 
-#include "DrawingSupport.h"
+#include "BlockPictures.h"
 
 #include "document/text/ZenginYazi.h"
 

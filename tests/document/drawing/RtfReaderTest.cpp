@@ -1,7 +1,7 @@
 // Reading RTF into a document: characters by code page and Unicode, character and paragraph
 // formats, and what the reader does with input that is not well-formed.
 
-#include "DrawingSupport.h"
+#include "BlockPictures.h"
 
 #include "document/text/rtf/RtfReader.h"
 

@@ -1,6 +1,6 @@
 // RTF that we write reads back to the same document, and writing that again gives the same RTF.
 
-#include "DrawingSupport.h"
+#include "BlockPictures.h"
 
 #include "document/text/ZenginYazi.h"
 #include "document/text/rtf/RtfReader.h"

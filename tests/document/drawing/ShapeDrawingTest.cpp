@@ -1,4 +1,4 @@
-#include "DrawingSupport.h"
+#include "BlockPictures.h"
 
 #include "document/shapes/Arrow.h"
 #include "document/shapes/Bezier.h"

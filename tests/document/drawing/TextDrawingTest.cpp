@@ -1,4 +1,4 @@
-#include "DrawingSupport.h"
+#include "BlockPictures.h"
 
 #include "document/BlockValue.h"
 #include "document/PaperOptions.h"

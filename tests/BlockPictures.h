@@ -1,6 +1,6 @@
 #pragma once
 
-// Small offscreen pictures of blocks for pixel checks.
+// Small offscreen pictures of blocks for pixel checks, shared by the document drawing suites.
 
 #include "document/Block.h"
 #include "document/ViewMetrics.h"
@@ -14,13 +14,14 @@ namespace kalvora::testing {
 inline void ensureApplication()
 {
     static int argc = 1;
-    static char name[] = "document_drawing_tests";
+    static char name[] = "kalvora_tests";
     static char* argv[] = {name, nullptr};
     static QGuiApplication* app = QCoreApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
     (void)app;
 }
 
-// The block painted on white at `perUnit` pixels per document unit, `size` units square.
+// The block painted on white at `perUnit` pixels per document unit over `size` units, on a
+// painter without antialiasing unless the block turns it on.
 inline QImage paintBlock(Block& block, double perUnit, QSizeF size)
 {
     ensureApplication();
