@@ -1,4 +1,5 @@
 #include "FrontendSupport.h"
+#include "PdfPages.h"
 #include "frontend/StockStore.h"
 #include "frontend/Tbarkodlistesi.h"
 #include "frontend/Tstokduzelt.h"
@@ -67,17 +68,6 @@ void makePrintList(Database& database, testing::PromptLog& log)
     ASSERT_EQ(window.rowCount(), 3) << log.messages.join(QLatin1Char('\n')).toStdString();
 }
 
-int pageCount(const QString& pdf)
-{
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {pdf});
-    info.waitForFinished();
-    for (const QByteArray& line : info.readAllStandardOutput().split('\n'))
-        if (line.startsWith("Pages:"))
-            return line.mid(6).trimmed().toInt();
-    return -1;
-}
-
 // Every Data Matrix on every page, as its bytes, with the symbology identifier in front.
 std::multiset<std::string> readSymbols(const QString& pdf, const QString& folder)
 {
@@ -108,7 +98,7 @@ void printAndRead(testing::PromptLog& log, Database& database)
     tesmar.start(Tesmar, {Sample, QStringLiteral("/hemen"), QStringLiteral("--pdf"), pdf});
     ASSERT_TRUE(tesmar.waitForFinished(120000));
     ASSERT_EQ(tesmar.exitCode(), 0) << tesmar.readAllStandardError().toStdString();
-    EXPECT_EQ(pageCount(pdf), 3);
+    EXPECT_EQ(test::pdfPageCount(pdf), 3);
 
     std::multiset<std::string> expected;
     for (const std::string& symbol : ExpectedSymbols)

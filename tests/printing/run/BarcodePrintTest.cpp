@@ -89,14 +89,6 @@ std::string read(const QImage& page, const QRectF& mm, ZXing::BarcodeFormat form
     return result.isValid() ? result.text() : std::string();
 }
 
-QString pdfText(const QString& pdf)
-{
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    text.waitForFinished();
-    return QString::fromUtf8(text.readAllStandardOutput());
-}
-
 // The symbols of every label, printed into a PDF, read back from the page; the captions and
 // texts stay text a PDF reader finds.
 TEST(BarcodePrint, EveryLabelsSymbolsReadFromThePdf)
@@ -121,7 +113,7 @@ TEST(BarcodePrint, EveryLabelsSymbolsReadFromThePdf)
         EXPECT_EQ(read(page, QRectF(left + 38, top + 1, 28, 28), ZXing::BarcodeFormat::QRCode),
                   Rows[i].gs1.toStdString()) << "label " << i + 1;
     }
-    const QString text = pdfText(pdf);
+    const QString text = test::pdfText(pdf);
     for (const Row& row : Rows) {
         EXPECT_TRUE(text.contains(row.code)) << row.code.toStdString();
         EXPECT_TRUE(text.contains(row.barcode)) << "the caption is text: " << row.barcode.toStdString();

@@ -7,6 +7,8 @@
 #include "printing/script/EvaluateScript.h"
 #include "printing/script/ScriptFailure.h"
 
+#include "PdfPages.h"
+
 #include <QImage>
 #include <QProcess>
 #include <QString>
@@ -68,28 +70,6 @@ inline std::unique_ptr<BlockDocument> makeDocument(const Sheet& sheet, std::vect
     document->root().AddBlock(std::move(probe));
     block->SetBounds(0, 0, sheet.width, sheet.height, 0, false);
     return document;
-}
-
-// Page `page` (1-based) of a PDF as a grey image at `dpi`.
-inline QImage renderPdfPage(const QString& pdf, int page, int dpi)
-{
-    QTemporaryDir dir;
-    const QString prefix = dir.filePath(QStringLiteral("page"));
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
-                                                   QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                                   QString::number(page), QStringLiteral("-singlefile"), pdf, prefix});
-    return QImage(prefix + QStringLiteral(".pgm"));
-}
-
-inline int pdfPageCount(const QString& pdf)
-{
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {pdf});
-    info.waitForFinished();
-    for (const QByteArray& line : info.readAllStandardOutput().split('\n'))
-        if (line.startsWith("Pages:"))
-            return line.mid(6).trimmed().toInt();
-    return -1;
 }
 
 // Whether the point (in millimetres from the sheet's corner) is dark.
