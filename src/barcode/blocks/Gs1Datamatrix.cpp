@@ -2,10 +2,7 @@
 
 #include "barcode/blocks/BarcodeStyles.h"
 #include "barcode/blocks/BarcodeContent.h"
-#include "barcode/blocks/PackBlockMessages.h"
 #include "barcode/blocks/PackBlockPaint.h"
-#include "barcode/blocks/PackSymbolPicture.h"
-#include "barcode/encoders/pack/MatrixDrawing.h"
 #include "barcode/encoders/pack/PackDataMatrixEncoder.h"
 #include "document/PropertyBuilders.h"
 
@@ -31,14 +28,7 @@ void Gs1Datamatrix::Draw(QPainter& painter)
     params.fnc1Type = static_cast<encoders::gs1::Fnc1Type>(Fnc1Tipi);
     const QString value = barcodeContent(*this, DesignContent::FieldName);
     const auto symbol = encoders::pack::encodePackDataMatrix(value.toStdString(), params);
-    if (symbol.error.failed()) {
-        paintPackError(painter, *this, packEncodeMessage(QString::fromStdString(symbol.error.text)));
-        return;
-    }
-    const QSize dots = packDotSize(*this);
-    const auto layout = encoders::pack::layoutMatrix(symbol.modules, dots.width(), dots.height(), false);
-    const QColor lines = toQColor(withAlpha(Stroke.Color, 255));
-    playPackPicture(painter, recordPixelRects(layout.dark, layout.light, lines), *this, dots);
+    paintPackMatrix(painter, *this, symbol.modules, symbol.error);
 }
 
 const ClassInfo& Gs1Datamatrix::staticClassInfo()

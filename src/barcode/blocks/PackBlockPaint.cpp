@@ -1,7 +1,12 @@
 #include "barcode/blocks/PackBlockPaint.h"
 
 #include "barcode/blocks/LinearBlockSettings.h"
+#include "barcode/blocks/PackBlockMessages.h"
+#include "barcode/blocks/PackSymbolPicture.h"
 #include "barcode/draw/LinearErrorBox.h"
+#include "barcode/encoders/pack/MatrixDrawing.h"
+#include "barcode/encoders/pack/PackError.h"
+#include "document/Color.h"
 #include "document/Block.h"
 #include "document/PaperOptions.h"
 #include "document/ShapePainting.h"
@@ -66,6 +71,19 @@ void paintPackError(QPainter& painter, const Block& block, const QString& messag
     draw::DrawErrorBox(painter, QRectF(0, 0, block.Width(), block.Height()), message, family, style,
                        em, {text, outline, text, outline});
     painter.restore();
+}
+
+void paintPackMatrix(QPainter& painter, const Block& block, const encoders::BitMatrix& modules,
+                     const encoders::pack::PackError& error)
+{
+    if (error.failed()) {
+        paintPackError(painter, block, packEncodeMessage(QString::fromStdString(error.text)));
+        return;
+    }
+    const QSize dots = packDotSize(block);
+    const auto layout = encoders::pack::layoutMatrix(modules, dots.width(), dots.height(), false);
+    const QColor lines = toQColor(withAlpha(block.Stroke.Color, 255));
+    playPackPicture(painter, recordPixelRects(layout.dark, layout.light, lines), block, dots);
 }
 
 } // namespace kalvora

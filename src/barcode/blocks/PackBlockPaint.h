@@ -6,6 +6,13 @@
 
 class QPainter;
 
+namespace kalvora::encoders {
+class BitMatrix;
+namespace pack {
+struct PackError;
+}
+}
+
 namespace kalvora {
 
 class Block;
@@ -25,5 +32,10 @@ void playPackPicture(QPainter& painter, const QPicture& picture, const Block& bl
 // In place of a symbol that cannot be encoded: the red cross-hatched box over the block with the
 // message, in the caption's font.
 void paintPackError(QPainter& painter, const Block& block, const QString& message);
+
+// A matrix symbol of the pack encoders laid out on the block's printer dots in its Stroke
+// colour, or, when encoding failed, the error box with the encoder's reason.
+void paintPackMatrix(QPainter& painter, const Block& block, const encoders::BitMatrix& modules,
+                     const encoders::pack::PackError& error);
 
 } // namespace kalvora

@@ -2,10 +2,7 @@
 
 #include "barcode/blocks/BarcodeStyles.h"
 #include "barcode/blocks/BarcodeContent.h"
-#include "barcode/blocks/PackBlockMessages.h"
 #include "barcode/blocks/PackBlockPaint.h"
-#include "barcode/blocks/PackSymbolPicture.h"
-#include "barcode/encoders/pack/MatrixDrawing.h"
 #include "barcode/encoders/pack/PackQrEncoder.h"
 #include "document/PropertyBuilders.h"
 
@@ -48,14 +45,7 @@ void qrcode::Draw(QPainter& painter)
     paintPackBox(painter, *this);
     const QString value = barcodeContent(*this, DesignContent::FieldName);
     const auto symbol = encoders::pack::encodePackQr(value.toStdString(), qrParams(*this));
-    if (symbol.error.failed()) {
-        paintPackError(painter, *this, packEncodeMessage(QString::fromStdString(symbol.error.text)));
-        return;
-    }
-    const QSize dots = packDotSize(*this);
-    const auto layout = encoders::pack::layoutMatrix(symbol.modules, dots.width(), dots.height(), false);
-    const QColor lines = toQColor(withAlpha(Stroke.Color, 255));
-    playPackPicture(painter, recordPixelRects(layout.dark, layout.light, lines), *this, dots);
+    paintPackMatrix(painter, *this, symbol.modules, symbol.error);
 }
 
 const ClassInfo& qrcode::staticClassInfo()
