@@ -1,13 +1,13 @@
 // Every design in samples/ reads, draws through Tesmar --png at the label's size, and is stable
 // under writing: what Tesmar writes reads back and writes the same bytes again.
 
+#include "TesmarRun.h"
 #include "document/BlockDocument.h"
 #include "fileformat/DesignFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -32,15 +32,9 @@ QString output(const std::string& sample, const char* suffix)
 
 int tesmar(const QStringList& arguments, QString* errors)
 {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(KALVORA_BINARY_DIR "/bin/Tesmar"), arguments);
-    process.waitForFinished(60000);
-    *errors = QString::fromLocal8Bit(process.readAllStandardError());
-    return process.exitCode();
+    const kalvora::test::TesmarOutcome outcome = kalvora::test::runTesmar(arguments);
+    *errors = outcome.errors;
+    return outcome.exitCode;
 }
 
 QByteArray contents(const QString& path)

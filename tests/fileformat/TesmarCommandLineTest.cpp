@@ -1,32 +1,19 @@
 // Tesmar's scriptable options: --resave, --png and the exit code of an unreadable design.
 
+#include "TesmarRun.h"
 #include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct ProcessResult {
-    int exitCode = -1;
-    QString errors;
-};
+using ProcessResult = kalvora::test::TesmarOutcome;
 
-ProcessResult tesmar(const QStringList& arguments)
-{
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(KALVORA_BINARY_DIR "/bin/Tesmar"), arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError())};
-}
+ProcessResult tesmar(const QStringList& arguments) { return kalvora::test::runTesmar(arguments); }
 
 QString source(const char* relative) { return QStringLiteral(KALVORA_SOURCE_DIR "/") + QLatin1String(relative); }
 QString output(const char* name)

@@ -1,13 +1,13 @@
 #include "DesignSheet.h"
 
 #include "BlockRender.h"
+#include "TesmarRun.h"
 
 #include "fileformat/DesignFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 
 #include <cstdio>
 
@@ -70,16 +70,10 @@ QImage DrawWithTesmar(const QString& design, int dpi)
     const QString out = outputFolder() + QLatin1Char('/') + QFileInfo(design).completeBaseName()
         + QStringLiteral(".%1.png").arg(dpi);
     QFile::remove(out);
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(KALVORA_BINARY_DIR "/bin/Tesmar"),
-                  {design, QStringLiteral("--png"), out, QStringLiteral("--dpi"), QString::number(dpi)});
-    process.waitForFinished(120000);
-    if (process.exitCode() != 0)
-        std::fprintf(stderr, "%s\n", process.readAllStandardError().constData());
+    const test::TesmarOutcome outcome =
+        test::runTesmar({design, QStringLiteral("--png"), out, QStringLiteral("--dpi"), QString::number(dpi)});
+    if (outcome.exitCode != 0)
+        std::fprintf(stderr, "%s\n", qPrintable(outcome.errors));
     return QImage(out);
 }
 

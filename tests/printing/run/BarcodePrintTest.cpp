@@ -1,4 +1,5 @@
 #include "RunFixtures.h"
+#include "TesmarRun.h"
 
 #define ZX_USE_UTF8
 #include <ZXing/ReadBarcode.h>
@@ -97,12 +98,9 @@ TEST(BarcodePrint, EveryLabelsSymbolsReadFromThePdf)
     writeTable(dir.filePath(QStringLiteral("etiketler.sqlite")));
     writeDesign(dir.filePath(QStringLiteral("etiket.bed")));
     const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
-    QProcess tesmar;
-    tesmar.setWorkingDirectory(dir.path());
-    tesmar.start(QStringLiteral(KALVORA_BINARY_DIR "/bin/Tesmar"),
-                 {dir.filePath(QStringLiteral("etiket.bed")), QStringLiteral("/hemen"), QStringLiteral("--pdf"), pdf});
-    ASSERT_TRUE(tesmar.waitForFinished(120000));
-    ASSERT_EQ(tesmar.exitCode(), 0) << tesmar.readAllStandardError().toStdString();
+    const test::TesmarOutcome outcome = test::runTesmar(
+        {dir.filePath(QStringLiteral("etiket.bed")), QStringLiteral("/hemen"), QStringLiteral("--pdf"), pdf}, dir.path());
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors.toStdString();
 
     ASSERT_EQ(test::pdfPageCount(pdf), 1);
     const QImage page = test::renderPdfPage(pdf, 1, Dpi);

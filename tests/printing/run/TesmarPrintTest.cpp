@@ -1,3 +1,4 @@
+#include "TesmarRun.h"
 #include "RunFixtures.h"
 
 #include "fileformat/DesignFile.h"
@@ -16,19 +17,8 @@ namespace {
 
 constexpr int Dpi = 127;
 
-struct Outcome {
-    int exitCode;
-    QString errors;
-};
-
-Outcome runTesmar(const QStringList& arguments, const QString& folder)
-{
-    QProcess tesmar;
-    tesmar.setWorkingDirectory(folder);
-    tesmar.start(QStringLiteral(KALVORA_BINARY_DIR "/bin/Tesmar"), arguments);
-    tesmar.waitForFinished(120000);
-    return {tesmar.exitCode(), QString::fromLocal8Bit(tesmar.readAllStandardError())};
-}
+using Outcome = test::TesmarOutcome;
+using test::runTesmar;
 
 // A data-bound design beside its SQLite database: a black rectangle over every label, records
 // repeated by field TEKRAR (2, 0, 1: four labels) on a 2 x 6 sheet with 10 mm margins.
