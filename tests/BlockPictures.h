@@ -3,22 +3,13 @@
 // Small offscreen pictures of blocks for pixel checks, shared by the document drawing suites.
 
 #include "document/Block.h"
+#include "GuiApplication.h"
 #include "document/ViewMetrics.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
 namespace kalvora::testing {
-
-inline void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "kalvora_tests";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = QCoreApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
-    (void)app;
-}
 
 // The block painted on white at `perUnit` pixels per document unit over `size` units, on a
 // painter without antialiasing unless the block turns it on.

@@ -1,28 +1,19 @@
 #include "BlockRender.h"
+#include "GuiApplication.h"
 
 #include "ImageChecks.h"
 #include "document/LabelImage.h"
 
-#include <QGuiApplication>
 
 namespace kalvora::blocktest {
 
 namespace {
 
-void EnsureApplication()
-{
-    static int argc = 1;
-    static char name[] = "barcode_block_tests";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = QCoreApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
-    (void)app;
-}
-
 } // namespace
 
 TestLabel::TestLabel(double width, double height, int dpi, UnitType unit) : dpi(dpi)
 {
-    EnsureApplication();
+    testing::ensureApplication();
     document.setUnitType(unit);
     paper().Width = width;
     paper().Height = height;

@@ -1,12 +1,12 @@
 // Drawing linear symbols on a QImage: every symbol reads back, the text and the error box.
 #include "DrawTestSupport.h"
+#include "GuiApplication.h"
 
 #include "barcode/draw/LinearBarcodePainter.h"
 #include "barcode/draw/LinearTextFont.h"
 #include "barcode/encoders/linear/LinearFactory.h"
 #include "barcode/encoders/linear/LinearMessages.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -19,15 +19,6 @@ namespace {
 using encoders::CreateLinearEncoder;
 using encoders::LinearSymbology;
 using encoders::TAnaBarkod;
-
-void EnsureApplication()
-{
-    static int argc = 1;
-    static char name[] = "linear_draw_tests";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = QCoreApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
-    (void)app;
-}
 
 constexpr double Dpi = 203;
 constexpr double PixelsPerMm = Dpi / 25.4;
@@ -44,7 +35,7 @@ struct Canvas {
 // it with a quiet zone of 15 modules on white.
 QImage Render(TAnaBarkod& encoder, int pixelsPerModule, const Canvas& canvas = {})
 {
-    EnsureApplication();
+    testing::ensureApplication();
     encoder.Birim = encoders::BirimTipi::Millimeter;
     encoder.XDpi = encoder.YDpi = Dpi;
     encoder.Yukseklik = 15;
@@ -148,7 +139,7 @@ TEST(LinearDraw, TextWiderThanTheSymbolSpreadsOverItsWidth)
 // line and a spread digit, in millimetres at 203 and 600 dpi.
 TEST(LinearDraw, CaptionAsTextCoversItsOutline)
 {
-    EnsureApplication();
+    testing::ensureApplication();
     const LinearTextFont font("Liberation Sans", 0, 2.8);
     for (const double dpi : {203.0, 600.0})
         for (const QString& text : {QStringLiteral("8690000000012"), QStringLiteral("7")}) {
@@ -185,7 +176,7 @@ TEST(LinearDraw, CaptionAsTextCoversItsOutline)
 
 TEST(LinearDraw, InvalidValueDrawsTheHatchedBoxOverTheBlock)
 {
-    EnsureApplication();
+    testing::ensureApplication();
     auto encoder = CreateLinearEncoder(LinearSymbology::EAN13);
     encoder->Kod = "86900502205A";
     encoder->Birim = encoders::BirimTipi::Millimeter;
@@ -216,7 +207,7 @@ TEST(LinearDraw, InvalidValueDrawsTheHatchedBoxOverTheBlock)
 
 TEST(LinearDraw, RenderFalseOnlyEncodesAndSnaps)
 {
-    EnsureApplication();
+    testing::ensureApplication();
     auto encoder = CreateLinearEncoder(LinearSymbology::EAN13);
     encoder->Kod = "869005022052";
     encoder->XDpi = 203;

@@ -1,22 +1,13 @@
 // The Code 128 component drawn on a QImage.
 #include "DrawTestSupport.h"
+#include "GuiApplication.h"
 
 #include "barcode/draw/Zelvok1DPainter.h"
 
-#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 namespace kalvora::draw {
 namespace {
-
-void EnsureApplication()
-{
-    static int argc = 1;
-    static char name[] = "linear_draw_tests";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = QCoreApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
-    (void)app;
-}
 
 struct Drawn {
     QImage image;
@@ -26,7 +17,7 @@ struct Drawn {
 // Millimetre painter at 4 pixels a millimetre: a 0.5 mm module is 2 pixels.
 Drawn Draw(const std::string& data)
 {
-    EnsureApplication();
+    testing::ensureApplication();
     encoders::TZelvok1D component;
     component.SetBarcodeKind(2);
     component.Data = data;
