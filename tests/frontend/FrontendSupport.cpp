@@ -1,8 +1,11 @@
 #include "FrontendSupport.h"
 
+#include "frontend/Tstokduzelt.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 
 #include <odbcinst.h>
@@ -94,6 +97,17 @@ PostgresServer::~PostgresServer()
 QString PostgresServer::socketFolder() const
 {
     return m_folder.filePath(QStringLiteral("pg"));
+}
+
+int enterStock(Tstokduzelt& card, const StockEntry& entry)
+{
+    card.field(StockField::Barkod)->setText(entry.barkod);
+    card.field(StockField::Kod)->setText(entry.kod);
+    card.field(StockField::Aciklama)->setText(entry.aciklama);
+    card.field(StockField::Fiyat)->setText(entry.fiyat);
+    card.field(StockField::SonSeri)->setText(entry.sonSeri);
+    card.save();
+    return card.result();
 }
 
 } // namespace kalvora::frontend::testing

@@ -13,6 +13,10 @@
 
 #include <memory>
 
+namespace kalvora::frontend {
+class Tstokduzelt;
+}
+
 namespace kalvora::frontend::testing {
 
 // A QApplication for the whole test process, and ODBCINI pointing at a file of the process's own.
@@ -36,6 +40,14 @@ struct PromptLog {
     bool answer = true;
     Prompts prompts();
 };
+
+// What a user types into a stock card before saving it.
+struct StockEntry {
+    QString barkod, kod, aciklama, fiyat, sonSeri;
+};
+
+// Fills the card's fields and saves it; gives the card's result, as a stock list's runCard does.
+int enterStock(Tstokduzelt& card, const StockEntry& entry);
 
 // A throw-away PostgreSQL server on a Unix socket of its own, with a per-user ODBC data source
 // `dataSource` on it through the PostgreSQL ODBC driver. `started` is false when no server could

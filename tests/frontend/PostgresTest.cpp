@@ -50,13 +50,8 @@ TEST_F(OnPostgres, StockCardAndPrintListThroughTheWindows)
     list.openQuery();
     EXPECT_TRUE(list.showsNoData());
     list.runCard = [](Tstokduzelt& card) {
-        card.field(StockField::Barkod)->setText(QStringLiteral("8690000000012"));
-        card.field(StockField::Kod)->setText(QStringLiteral("K1"));
-        card.field(StockField::Aciklama)->setText(QStringLiteral("Çelik vida"));
-        card.field(StockField::Fiyat)->setText(QStringLiteral("2.5"));
-        card.field(StockField::SonSeri)->setText(QStringLiteral("4"));
-        card.save();
-        return card.result();
+        return testing::enterStock(card, {QStringLiteral("8690000000012"), QStringLiteral("K1"),
+                                          QStringLiteral("Çelik vida"), QStringLiteral("2.5"), QStringLiteral("4")});
     };
     list.addItem();
     EXPECT_EQ(list.footerText(), QStringLiteral("1"));

@@ -42,13 +42,8 @@ void makePrintList(Database& database, testing::PromptLog& log)
     Tstoklistesi list(database.connection(), store, TListeDurumu::dnormal, log.prompts());
     list.openQuery();
     list.runCard = [](Tstokduzelt& card) {
-        card.field(StockField::Barkod)->setText(QStringLiteral("8690000000012"));
-        card.field(StockField::Kod)->setText(QStringLiteral("VD-1"));
-        card.field(StockField::Aciklama)->setText(QStringLiteral("Çelik vida"));
-        card.field(StockField::Fiyat)->setText(QStringLiteral("2.5"));
-        card.field(StockField::SonSeri)->setText(QStringLiteral("4"));
-        card.save();
-        return card.result();
+        return testing::enterStock(card, {QStringLiteral("8690000000012"), QStringLiteral("VD-1"),
+                                          QStringLiteral("Çelik vida"), QStringLiteral("2.5"), QStringLiteral("4")});
     };
     list.addItem();
 
