@@ -1,12 +1,12 @@
 // Reading and writing a design of 10,000 blocks (mixed classes, captions, points).
 
-#include "document/BlockDocument.h"
-#include "document/TextBlock.h"
-#include "document/shapes/Ellipse.h"
-#include "document/shapes/Rect.h"
-#include "fileformat/BinaryStream.h"
-#include "fileformat/DesignFile.h"
-#include "fileformat/TextParser.h"
+#include "model/document/BlockDocument.h"
+#include "model/document/TextBlock.h"
+#include "model/shapes/Ellipse.h"
+#include "model/shapes/Rect.h"
+#include "model/fileformat/BinaryStream.h"
+#include "model/fileformat/DesignFile.h"
+#include "model/fileformat/TextParser.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // Encode-only speed of the linear encoders beside libzint's ZBarcode_Encode, same data, same
 // run. "Fresh" builds and frees the encoder (or zint symbol) per encode, as every paint does;
 // "Reused" encodes again with one object.
-#include "barcode/encoders/linear/Code128.h"
-#include "barcode/encoders/linear/EanJan.h"
+#include "encoders/linear/Code128.h"
+#include "encoders/linear/EanJan.h"
 
 #include <benchmark/benchmark.h>
 #include <zint.h>

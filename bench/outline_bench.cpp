@@ -1,6 +1,6 @@
 // Outline drawing against Qt's own pen stroke of the same path (the peer).
 
-#include "document/OutlineDrawing.h"
+#include "model/document/OutlineDrawing.h"
 
 #include <QImage>
 #include <QPainter>

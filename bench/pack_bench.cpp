@@ -1,6 +1,6 @@
 // The pack's PDF417 and Data Matrix encoders beside libzint on the same data.
-#include "barcode/encoders/pack/PackDataMatrixEncoder.h"
-#include "barcode/encoders/pdf417/Pdf417Encoder.h"
+#include "encoders/pack/PackDataMatrixEncoder.h"
+#include "encoders/pdf417/Pdf417Encoder.h"
 
 #include <benchmark/benchmark.h>
 #include <zint.h>

@@ -1,7 +1,7 @@
 // QR Code with automatic mask at version 40, level M, and Data Matrix of 1500 ASCII characters:
 // our encoders beside libzint's on the same data. Run by hand; compare the pairs.
-#include "barcode/encoders/datamatrix/TDataMatrix.h"
-#include "barcode/encoders/qr/TBarkodQrcode.h"
+#include "encoders/datamatrix/TDataMatrix.h"
+#include "encoders/qr/TBarkodQrcode.h"
 
 #include <benchmark/benchmark.h>
 #include <zint.h>

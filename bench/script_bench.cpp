@@ -1,6 +1,6 @@
 // Parse once, evaluate per label: the cost of one label's expression, against the same text
 // built by hand in C++ (the peer) and against parsing it anew.
-#include "printing/script/EvaluateScript.h"
+#include "script/EvaluateScript.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,8 @@
 // separator, header and Unicode flags; the rest is the file. The table is then loaded into an
 // in-memory SQLite database as a text source would be. Nothing may crash, hang or grow
 // without bound.
-#include "printing/data/CsvReader.h"
-#include "printing/data/MemoryTable.h"
+#include "data/CsvReader.h"
+#include "data/MemoryTable.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

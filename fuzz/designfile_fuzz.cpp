@@ -1,9 +1,9 @@
 // The design file reader over arbitrary bytes: object text, or a binary stream when the input
 // starts with "TPF0". Every input either loads or stops with a ReadError.
 
-#include "document/BlockDocument.h"
-#include "fileformat/DesignFile.h"
-#include "fileformat/ReadError.h"
+#include "model/document/BlockDocument.h"
+#include "model/fileformat/DesignFile.h"
+#include "model/fileformat/ReadError.h"
 
 #include <cstdint>
 #include <cstdlib>

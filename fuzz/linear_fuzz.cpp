@@ -1,7 +1,7 @@
 // Every linear encoder and the Code 128 component over arbitrary bytes: the first byte picks
 // the resolution and unit, the rest is the value. Encode, Fit and the layout must never crash.
-#include "barcode/encoders/linear/LinearFactory.h"
-#include "barcode/encoders/linear/TZelvok1D.h"
+#include "encoders/linear/LinearFactory.h"
+#include "encoders/linear/TZelvok1D.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,11 +1,11 @@
 // Fuzzes the pack's encoders: the first bytes choose the encoder and its settings, the rest is the
 // content. Every encoder must return a symbol or an error, never crash or hang.
-#include "barcode/encoders/gs1/Gs1Conversion.h"
-#include "barcode/encoders/pack/MatrixDrawing.h"
-#include "barcode/encoders/pack/PackDataMatrixEncoder.h"
-#include "barcode/encoders/pack/PackQrEncoder.h"
-#include "barcode/encoders/pdf417/Pdf417Drawing.h"
-#include "barcode/encoders/pdf417/Pdf417Encoder.h"
+#include "encoders/gs1/Gs1Conversion.h"
+#include "encoders/pack/MatrixDrawing.h"
+#include "encoders/pack/PackDataMatrixEncoder.h"
+#include "encoders/pack/PackQrEncoder.h"
+#include "encoders/pdf417/Pdf417Drawing.h"
+#include "encoders/pdf417/Pdf417Encoder.h"
 
 #include <cstddef>
 #include <cstdint>

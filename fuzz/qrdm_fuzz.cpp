@@ -1,7 +1,7 @@
 // Feeds arbitrary text and settings to the QR Code and Data Matrix encoders: whatever they get,
 // they must draw inside the square they are given, or nothing.
-#include "barcode/encoders/datamatrix/TDataMatrix.h"
-#include "barcode/encoders/qr/TBarkodQrcode.h"
+#include "encoders/datamatrix/TDataMatrix.h"
+#include "encoders/qr/TBarkodQrcode.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // The RTF reader over arbitrary bytes; whatever it reads must write and read back to the same
 // RTF.
 
-#include "document/text/rtf/RtfReader.h"
-#include "document/text/rtf/RtfWriter.h"
+#include "model/text/rtf/RtfReader.h"
+#include "model/text/rtf/RtfWriter.h"
 
 #include <QGuiApplication>
 #include <QTextDocument>

@@ -1,10 +1,10 @@
 // Expressions and patterns from arbitrary bytes: parse, evaluate in a run context with a data
 // record, and use the same text as number, date and FORMAT pattern. Nothing may crash, hang or
 // grow without bound; failures must come back as errors.
-#include "printing/script/DatePattern.h"
-#include "printing/script/EvaluateScript.h"
-#include "printing/script/FormatFieldValue.h"
-#include "printing/script/NumberPattern.h"
+#include "script/DatePattern.h"
+#include "script/EvaluateScript.h"
+#include "script/FormatFieldValue.h"
+#include "script/NumberPattern.h"
 
 #include <cstddef>
 #include <cstdint>

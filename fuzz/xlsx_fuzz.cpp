@@ -2,9 +2,9 @@
 // workbook (zip archive) read with or without a header row, or one of its XML parts (a
 // worksheet, the shared strings, the styles) read directly, so that the XML readers are
 // reached without first finding a valid archive. Nothing may crash, hang or grow without bound.
-#include "printing/data/MemoryTable.h"
-#include "printing/data/XlsxParts.h"
-#include "printing/data/XlsxReader.h"
+#include "data/MemoryTable.h"
+#include "data/XlsxParts.h"
+#include "data/XlsxReader.h"
 
 #include <cstddef>
 #include <cstdint>

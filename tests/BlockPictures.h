@@ -2,9 +2,9 @@
 
 // Small offscreen pictures of blocks for pixel checks, shared by the document drawing suites.
 
-#include "document/Block.h"
+#include "model/document/Block.h"
 #include "GuiApplication.h"
-#include "document/ViewMetrics.h"
+#include "model/document/ViewMetrics.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "surface/BlockViewer.h"
 
-#include "document/BlockDocument.h"
-#include "document/ViewMetrics.h"
+#include "model/document/BlockDocument.h"
+#include "model/document/ViewMetrics.h"
 #include "surface/Rulers.h"
 #include "surface/ZoomSteps.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/PaperOptions.h"
+#include "model/document/PaperOptions.h"
 #include "surface/RepaintQueue.h"
 #include "surface/ViewLayout.h"
 #include "surface/ViewTypes.h"

@@ -2,8 +2,8 @@
 
 #include "surface/BlockViewer.h"
 
-#include "document/BlockDocument.h"
-#include "fileformat/DesignFile.h"
+#include "model/document/BlockDocument.h"
+#include "model/fileformat/DesignFile.h"
 
 #include <QIODevice>
 

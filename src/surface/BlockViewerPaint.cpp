@@ -3,7 +3,7 @@
 
 #include "surface/BlockViewer.h"
 
-#include "document/BlockDocument.h"
+#include "model/document/BlockDocument.h"
 #include "surface/Grid.h"
 #include "surface/PagePainting.h"
 #include "surface/Rulers.h"

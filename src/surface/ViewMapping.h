@@ -4,7 +4,7 @@
 // scrollable area (page plus desk) at zoom `scale`; `scroll` is the area point drawn at the
 // top-left corner of the drawing region, which begins right of and below the rulers.
 
-#include "document/UnitType.h"
+#include "model/document/UnitType.h"
 
 #include <QPoint>
 #include <QPointF>

@@ -1,8 +1,8 @@
 #include "TestSupport.h"
-#include "barcode/blocks/Gs1Datamatrix.h"
-#include "document/BlockDocument.h"
-#include "document/TextBlock.h"
-#include "fileformat/DesignFile.h"
+#include "model/barcode/blocks/Gs1Datamatrix.h"
+#include "model/document/BlockDocument.h"
+#include "model/document/TextBlock.h"
+#include "model/fileformat/DesignFile.h"
 #include "frontend/DesignerLauncher.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 
 #include "ViewerFixture.h"
 
-#include "document/ViewMetrics.h"
-#include "fileformat/ReadError.h"
+#include "model/document/ViewMetrics.h"
+#include "model/fileformat/ReadError.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>

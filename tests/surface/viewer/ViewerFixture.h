@@ -3,7 +3,7 @@
 // A shown view on the offscreen platform, and counters of its paints.
 
 #include "TestSupport.h"
-#include "document/BlockDocument.h"
+#include "model/document/BlockDocument.h"
 #include "surface/BlockViewer.h"
 
 #include <QApplication>

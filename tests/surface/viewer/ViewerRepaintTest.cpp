@@ -2,7 +2,7 @@
 
 #include "ViewerFixture.h"
 
-#include "document/Block.h"
+#include "model/document/Block.h"
 
 namespace kalvora::testing {
 namespace {

@@ -2,7 +2,7 @@
 // device resolution, so lines stay sharp and the label keeps its logical size.
 
 #include "TestSupport.h"
-#include "document/BlockDocument.h"
+#include "model/document/BlockDocument.h"
 #include "surface/BlockViewer.h"
 
 #include <QApplication>

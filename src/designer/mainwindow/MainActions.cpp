@@ -1,0 +1,252 @@
+#include "designer/mainwindow/MainActions.h"
+
+#include "designer/mainwindow/InsertTools.h"
+#include "designer/mainwindow/VisualStyles.h"
+#include "surface/ZoomSteps.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPainter>
+#include <QMenuBar>
+#include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QToolBar>
+
+namespace kalvora::app {
+
+namespace {
+
+QAction* add(QMenu* menu, const QString& text, const QKeySequence& shortcut = {})
+{
+    QAction* action = menu->addAction(text);
+    if (!shortcut.isEmpty())
+        action->setShortcut(shortcut);
+    return action;
+}
+
+QAction* pending(MainActions& a, QAction* action)
+{
+    action->setEnabled(false);
+    a.pending << action;
+    return action;
+}
+
+QAction* pending(MainActions& a, QMenu* menu, const QString& text, const QKeySequence& shortcut = {})
+{
+    return pending(a, add(menu, text, shortcut));
+}
+
+void buildFileMenu(QMainWindow& w, MainActions& a)
+{
+    QMenu* m = w.menuBar()->addMenu(QStringLiteral("&Dosya"));
+    a.yeni = add(m, QStringLiteral("Yeni"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    a.ac = add(m, QStringLiteral("Aç"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    a.tekrarAc = m->addMenu(QStringLiteral("Tekrar Aç"));
+    a.kaydet = add(m, QStringLiteral("&Kaydet"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    a.farkliKaydet = add(m, QStringLiteral("&Farklı Kaydet..."));
+    m->addSeparator();
+    a.onIzleme = pending(a, m, QStringLiteral("&Ön İzleme"));
+    a.yazdir = pending(a, m, QStringLiteral("Yazdır"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    m->addSeparator();
+    a.aciklama = add(m, QStringLiteral("Açıklama..."));
+    m->addSeparator();
+    a.kapat = add(m, QStringLiteral("K&apat"));
+}
+
+void buildEditMenu(QMainWindow& w, MainActions& a)
+{
+    QMenu* m = w.menuBar()->addMenu(QStringLiteral("D&üzenle"));
+    pending(a, m, QStringLiteral("Geri Al"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    pending(a, m, QStringLiteral("Tekrarla"), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    m->addSeparator();
+    pending(a, m, QStringLiteral("Kes"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    pending(a, m, QStringLiteral("Kopyala"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    pending(a, m, QStringLiteral("Yapıştır"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    pending(a, m, QStringLiteral("Sil"), QKeySequence(Qt::Key_Delete));
+    pending(a, m, QStringLiteral("Hepsini Sil"));
+    pending(a, m, QStringLiteral("Hepsini Seç"), QKeySequence(Qt::CTRL | Qt::Key_A));
+}
+
+void buildInsertMenu(QMainWindow& w, MainActions& a)
+{
+    QMenu* m = w.menuBar()->addMenu(QStringLiteral("&Ekle"));
+    for (const InsertTool& tool : insertTools()) {
+        if (!tool.menuText.isEmpty())
+            pending(a, m, tool.menuText);
+    }
+    m->addSeparator();
+    pending(a, m->addMenu(QStringLiteral("Hazır Şekiller"))->menuAction());
+}
+
+void buildSettingsAndUnitMenus(QMainWindow& w, MainActions& a)
+{
+    QMenu* settings = w.menuBar()->addMenu(QStringLiteral("&Ayarlar"));
+    pending(a, settings, QStringLiteral("Sayfa-Etiket Ayarları"));
+    pending(a, settings, QStringLiteral("Veri Bağlantısı"));
+    pending(a, settings, QStringLiteral("Ayarlar"));
+    QMenu* unit = w.menuBar()->addMenu(QStringLiteral("&Birim"));
+    a.birimMm = add(unit, QStringLiteral("mm"));
+    a.birimInc = add(unit, QStringLiteral("Inc"));
+}
+
+void buildHelpAndStyleMenus(QMainWindow& w, MainActions& a)
+{
+    QMenu* help = w.menuBar()->addMenu(QStringLiteral("Yardım"));
+    a.yardim = add(help, QStringLiteral("Yardım"), QKeySequence(Qt::Key_F1));
+    a.hakkinda = add(help, QStringLiteral("Hakkında"));
+    QMenu* look = w.menuBar()->addMenu(QStringLiteral("Görünüm"));
+    a.gorunum = new QActionGroup(&w);
+    a.gorunum->setExclusive(true);
+    for (const QString& name : visualStyleNames()) {
+        QAction* item = look->addAction(name);
+        item->setCheckable(true);
+        a.gorunum->addAction(item);
+    }
+    a.gorunum->actions().constFirst()->setChecked(true);
+}
+
+// A toolbar icon made of a short symbol, for commands without a standard picture.
+QIcon symbolIcon(const QString& symbol, const QColor& color = QColor(0x1F, 0x4E, 0x79))
+{
+    QPixmap pixmap(24, 24);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font;
+    font.setPixelSize(symbol.size() > 1 ? 11 : 17);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(color);
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, symbol);
+    return QIcon(pixmap);
+}
+
+// A toolbar button with its own caption that runs a menu command and follows its enabled state.
+QAction* mirror(QToolBar* bar, QAction* target, const QString& text, const QIcon& icon)
+{
+    QAction* action = bar->addAction(icon, text);
+    action->setEnabled(target->isEnabled());
+    QObject::connect(action, &QAction::triggered, target, &QAction::trigger);
+    QObject::connect(target, &QAction::enabledChanged, action, &QAction::setEnabled);
+    return action;
+}
+
+QAction* tool(QToolBar* bar, MainActions& a, const QString& text, const QIcon& icon, bool enabled = false)
+{
+    QAction* action = bar->addAction(icon, text);
+    if (!enabled)
+        pending(a, action);
+    return action;
+}
+
+QComboBox* makeZoomBox(QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    box->setEditable(true);
+    box->addItems(zoomBoxItems());
+    box->setEditText(QStringLiteral("200"));
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->lineEdit()->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
+    box->setMinimumContentsLength(5);
+    return box;
+}
+
+void buildMainToolbar(QMainWindow& w, MainActions& a)
+{
+    QToolBar* bar = w.addToolBar(QStringLiteral("Standart"));
+    bar->setObjectName(QStringLiteral("standartBar"));
+    QStyle* s = w.style();
+    mirror(bar, a.yeni, QStringLiteral("Yeni Etiket"), s->standardIcon(QStyle::SP_FileIcon));
+    mirror(bar, a.ac, QStringLiteral("Aç"), s->standardIcon(QStyle::SP_DialogOpenButton));
+    mirror(bar, a.kaydet, QStringLiteral("Kaydet"), s->standardIcon(QStyle::SP_DialogSaveButton));
+    mirror(bar, a.onIzleme, QStringLiteral("Önizleme"), s->standardIcon(QStyle::SP_FileDialogContentsView));
+    mirror(bar, a.yazdir, QStringLiteral("Etiket Yazdır"), symbolIcon(QStringLiteral("▤")));
+    bar->addSeparator();
+    tool(bar, a, QStringLiteral("Kes"), symbolIcon(QStringLiteral("✂")));
+    tool(bar, a, QStringLiteral("Kopyala"), symbolIcon(QStringLiteral("❐")));
+    tool(bar, a, QStringLiteral("Yapıştır"), symbolIcon(QStringLiteral("❏")));
+    tool(bar, a, QStringLiteral("Sil"), symbolIcon(QStringLiteral("✕"), QColor(0xC0, 0, 0)));
+    tool(bar, a, QStringLiteral("Nesne Özellikleri"), symbolIcon(QStringLiteral("☰")));
+    bar->addSeparator();
+    a.buyut = tool(bar, a, QStringLiteral("Büyüt"), symbolIcon(QStringLiteral("+")), true);
+    a.zoomBox = makeZoomBox(bar);
+    bar->addWidget(a.zoomBox);
+    a.kucult = tool(bar, a, QStringLiteral("Küçült"), symbolIcon(QStringLiteral("−")), true);
+    bar->addSeparator();
+    tool(bar, a, QStringLiteral("Etiket ve Sayfa Ayarları"), symbolIcon(QStringLiteral("▦")));
+    a.izgara = tool(bar, a, QStringLiteral("Izgara göster"), symbolIcon(QStringLiteral("#")), true);
+    a.izgara->setCheckable(true);
+    a.izgara->setChecked(true);
+    a.cetvel = tool(bar, a, QStringLiteral("Cetvel Göster"), symbolIcon(QStringLiteral("⌶")), true);
+    a.cetvel->setCheckable(true);
+    a.cetvel->setChecked(true);
+    tool(bar, a, QStringLiteral("Veriler"), symbolIcon(QStringLiteral("DB")));
+    bar->addSeparator();
+    tool(bar, a, QStringLiteral("Geri Al"), symbolIcon(QStringLiteral("↶")));
+    tool(bar, a, QStringLiteral("Tekrarla"), symbolIcon(QStringLiteral("↷")));
+}
+
+void buildTextToolbar(QMainWindow& w, MainActions& a)
+{
+    QToolBar* bar = w.addToolBar(QStringLiteral("Yazı ve Renk"));
+    bar->setObjectName(QStringLiteral("yaziBar"));
+    auto* fonts = new QFontComboBox(bar);
+    fonts->setCurrentFont(QFont(QStringLiteral("Arial")));
+    fonts->setEnabled(false);
+    bar->addWidget(fonts);
+    auto* size = new QComboBox(bar);
+    size->setEditable(true);
+    size->setToolTip(QStringLiteral("Yazı Boyu (mm)"));
+    size->setEnabled(false);
+    bar->addWidget(size);
+    tool(bar, a, QStringLiteral("Koyu (Bold)"), symbolIcon(QStringLiteral("B")));
+    tool(bar, a, QStringLiteral("Yatay (Italic)"), symbolIcon(QStringLiteral("I")));
+    tool(bar, a, QStringLiteral("Altı Çizili (Underline)"), symbolIcon(QStringLiteral("U")));
+    tool(bar, a, QStringLiteral("Üstü Çizili"), symbolIcon(QStringLiteral("S")));
+    bar->addSeparator();
+    tool(bar, a, QStringLiteral("Sola Daya"), symbolIcon(QStringLiteral("⇤")));
+    tool(bar, a, QStringLiteral("Ortala"), symbolIcon(QStringLiteral("↔")));
+    tool(bar, a, QStringLiteral("Sağa Daya"), symbolIcon(QStringLiteral("⇥")));
+    tool(bar, a, QStringLiteral("Yukarı Daya"), symbolIcon(QStringLiteral("⤒")));
+    tool(bar, a, QStringLiteral("Ortala"), symbolIcon(QStringLiteral("↕")));
+    tool(bar, a, QStringLiteral("Alta Daya"), symbolIcon(QStringLiteral("⤓")));
+    bar->addSeparator();
+    tool(bar, a, QStringLiteral("Sola 90 derece döndür"), symbolIcon(QStringLiteral("⟲")));
+    tool(bar, a, QStringLiteral("Sağa 90 derece döndür"), symbolIcon(QStringLiteral("⟳")));
+}
+
+void buildStyleAndInsertToolbars(QMainWindow& w, MainActions& a)
+{
+    QToolBar* styles = w.addToolBar(QStringLiteral("Çizgi ve Dolgu"));
+    styles->setObjectName(QStringLiteral("stilBar"));
+    tool(styles, a, QStringLiteral("Çizgi"), symbolIcon(QStringLiteral("╱")));
+    tool(styles, a, QStringLiteral("Dolgu"), symbolIcon(QStringLiteral("■")));
+    w.addToolBarBreak(Qt::TopToolBarArea);
+    QToolBar* insert = w.addToolBar(QStringLiteral("Ekle"));
+    insert->setObjectName(QStringLiteral("ekleBar"));
+    for (const InsertTool& t : insertTools())
+        tool(insert, a, t.toolbarText, symbolIcon(t.symbol));
+    a.sayac = tool(insert, a, QStringLiteral("Sayaç"), symbolIcon(QStringLiteral("123")), true);
+}
+
+} // namespace
+
+MainActions buildMainActions(QMainWindow& window)
+{
+    MainActions a;
+    buildFileMenu(window, a);
+    buildEditMenu(window, a);
+    buildInsertMenu(window, a);
+    buildSettingsAndUnitMenus(window, a);
+    buildHelpAndStyleMenus(window, a);
+    buildMainToolbar(window, a);
+    buildTextToolbar(window, a);
+    buildStyleAndInsertToolbars(window, a);
+    return a;
+}
+
+} // namespace kalvora::app

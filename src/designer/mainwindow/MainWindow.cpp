@@ -1,0 +1,259 @@
+#include "designer/mainwindow/MainWindow.h"
+
+#include "designer/mainwindow/AboutDialog.h"
+#include "designer/mainwindow/DataFolder.h"
+#include "designer/mainwindow/DefaultLabel.h"
+#include "designer/mainwindow/RecentFilesMenu.h"
+#include "designer/mainwindow/ShellTexts.h"
+#include "designer/mainwindow/StartupSettings.h"
+#include "designer/mainwindow/StatusPanels.h"
+#include "designer/mainwindow/TileGlyphs.h"
+#include "designer/mainwindow/VisualStyles.h"
+#include "designer/printing/CounterTool.h"
+#include "designer/mainwindow/WindowTitle.h"
+#include "model/document/BlockDocument.h"
+#include "print/PrinterBinding.h"
+#include "surface/BlockViewer.h"
+#include "surface/ZoomSteps.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QUrl>
+
+// Resources of a static library are registered by name, outside any namespace.
+static void registerShellResources()
+{
+    Q_INIT_RESOURCE(mainwindow);
+}
+
+namespace kalvora::app {
+
+TForm1::TForm1(ShellEnvironment environment, ShellPrompts prompts, PrintCommands printing, QWidget* parent)
+    : QMainWindow(parent), m_env(std::move(environment)), m_prompts(std::move(prompts)),
+      m_printing(std::move(printing)), m_systemStyle(currentStyleName())
+{
+    registerShellResources();
+    setWindowTitle(texts::ProductTitle);
+    setWindowIcon(QIcon(productPicture(64)));
+    move(0, 0);
+    resize(1100, 760);
+    m_actions = buildMainActions(*this);
+
+    m_view = new TBlockViewer(this);
+    m_view->setScale(2.0f);
+    m_view->setShowGrid(true);
+    m_view->setShowRulers(true);
+    m_view->SetDocument(makeDefaultLabel());
+    setCentralWidget(m_view);
+
+    for (QLabel*& panel : m_panels) {
+        panel = new QLabel(this);
+        statusBar()->addWidget(panel, 1);
+    }
+
+    m_recent = new TMenuGecmisi(this);
+    m_recent->DosyaAdi = m_env.recentListFile;
+    m_recent->setMenu(m_actions.tekrarAc);
+    connectActions();
+    connectZoom();
+}
+
+TForm1::~TForm1() = default;
+
+BlockDocument* TForm1::document() const
+{
+    return m_view->document();
+}
+
+QString TForm1::printerPanel() const
+{
+    return m_panels[0]->text();
+}
+
+void TForm1::finishStartup()
+{
+    bindStartupPrinter();
+}
+
+void TForm1::bindStartupPrinter()
+{
+    if (BlockDocument* doc = document()) {
+        print::CaptureStartupPrinter(*doc);
+        print::bindPrinterName(doc->Paper(), doc->Paper().YaziciAdi());
+    }
+    refreshPrinterPanel();
+}
+
+void TForm1::refreshPrinterPanel()
+{
+    if (const BlockDocument* doc = document())
+        m_panels[0]->setText(printerPanelText(doc->Paper()));
+}
+
+void TForm1::setTitleFor(const QString& path)
+{
+    setWindowTitle(designWindowTitle(path));
+}
+
+bool TForm1::HasUnsavedChanges() const
+{
+    const BlockDocument* doc = document();
+    return m_undoSnapshots > 0 && doc && doc->root().childCount() > 0;
+}
+
+void TForm1::ClearUndoHistory()
+{
+    m_undoSnapshots = 0;
+}
+
+void TForm1::noteUndoSnapshot()
+{
+    ++m_undoSnapshots;
+}
+
+void TForm1::connectActions()
+{
+    const MainActions& a = m_actions;
+    connect(a.yeni, &QAction::triggered, this, &TForm1::newLabel);
+    connect(a.ac, &QAction::triggered, this, &TForm1::openWithDialog);
+    connect(a.kaydet, &QAction::triggered, this, &TForm1::saveDesign);
+    connect(a.farkliKaydet, &QAction::triggered, this, &TForm1::saveDesignAs);
+    connect(a.aciklama, &QAction::triggered, this, &TForm1::editDescription);
+    connect(a.kapat, &QAction::triggered, this, &QWidget::close);
+    a.yazdir->setEnabled(bool(m_printing.printDialog));
+    a.onIzleme->setEnabled(bool(m_printing.preview));
+    connect(a.yazdir, &QAction::triggered, this, &TForm1::printDesign);
+    connect(a.onIzleme, &QAction::triggered, this, &TForm1::previewDesign);
+    connect(a.sayac, &QAction::triggered, this, &TForm1::insertCounter);
+    connect(a.yardim, &QAction::triggered, this, &TForm1::showHelp);
+    connect(a.hakkinda, &QAction::triggered, this, &TForm1::showAbout);
+    connect(m_recent, &TMenuGecmisi::onBasim, this,
+            [this](const QString& path) { OpenDesign(path, OpenVariant::RecentMenu); });
+    connect(a.gorunum, &QActionGroup::triggered, this, [this](QAction* item) {
+        applyVisualStyle(item->text().remove(QLatin1Char('&')), m_systemStyle);
+    });
+}
+
+void TForm1::connectZoom()
+{
+    const MainActions& a = m_actions;
+    connect(a.buyut, &QAction::triggered, this, [this] {
+        m_view->ZoomIn();
+        showZoom();
+    });
+    connect(a.kucult, &QAction::triggered, this, [this] {
+        m_view->ZoomOut();
+        showZoom();
+    });
+    connect(a.zoomBox, &QComboBox::currentTextChanged, this, [this](const QString& text) {
+        m_view->setScale(zoomFromText(text));
+        m_view->ResetView();
+    });
+    connect(a.izgara, &QAction::toggled, m_view, &TBlockViewer::setShowGrid);
+    connect(a.cetvel, &QAction::toggled, m_view, &TBlockViewer::setShowRulers);
+    connect(a.birimMm, &QAction::triggered, this, [this] { setViewUnit(UnitType::Millimeter); });
+    connect(a.birimInc, &QAction::triggered, this, [this] { setViewUnit(UnitType::Inch); });
+}
+
+void TForm1::setViewUnit(UnitType unit)
+{
+    m_view->SetUnitType(unit);
+    m_view->ResetView();
+}
+
+void TForm1::applyZoom(float scale)
+{
+    m_view->setScale(scale);
+    m_view->ResetView();
+    showZoom();
+}
+
+void TForm1::showZoom()
+{
+    const QSignalBlocker quiet(m_actions.zoomBox);
+    m_actions.zoomBox->setEditText(zoomPercentText(m_view->Scale()));
+}
+
+void TForm1::printDesign()
+{
+    if (BlockDocument* doc = document(); doc && m_printing.printDialog) {
+        m_printing.printDialog(*doc, this);
+        refreshPrinterPanel();
+    }
+}
+
+void TForm1::insertCounter()
+{
+    if (BlockDocument* doc = document()) {
+        noteUndoSnapshot();
+        AddCounterBlock(*doc);
+        m_view->RepaintAll();
+    }
+}
+
+void TForm1::previewDesign()
+{
+    if (BlockDocument* doc = document(); doc && m_printing.preview) {
+        m_printing.preview(*doc, this);
+        refreshPrinterPanel();
+    }
+}
+
+void TForm1::showHelp()
+{
+    const QString help = findDataFile(m_env.executableFolder, texts::HelpFileName);
+    if (!help.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(help));
+}
+
+void TForm1::showTutorial()
+{
+    const QString help = findDataFile(m_env.executableFolder, texts::HelpFileName);
+    if (help.isEmpty())
+        return;
+    QUrl url = QUrl::fromLocalFile(help);
+    url.setFragment(QStringLiteral("ilk-etiket"));
+    QDesktopServices::openUrl(url);
+}
+
+void TForm1::showAbout()
+{
+    Thakkinda about(findDataFile(m_env.executableFolder, texts::HelpFileName), this);
+    about.exec();
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Without a window manager nothing else would make the first show an activation.
+    if (!m_activated)
+        activateWindow();
+}
+
+bool TForm1::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::WindowActivate && !m_activated) {
+        m_activated = true;
+        if (readStartScreenVisible(m_env.settingsFile))
+            QMetaObject::invokeMethod(this, &TForm1::ShowStartScreen, Qt::QueuedConnection);
+    }
+    return handled;
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (HasUnsavedChanges() && !askToSaveChanges(texts::SaveChangesBeforeClosing)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+} // namespace kalvora::app

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "designer/mainwindow/MainActions.h"
+#include "designer/mainwindow/ShellEnvironment.h"
+#include "model/document/UnitType.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QLabel;
+
+namespace kalvora {
+class BlockDocument;
+class TBlockViewer;
+}
+
+namespace kalvora::app {
+
+class TMenuGecmisi;
+
+// How a design is opened by path: from the recent-files menu (after the save question, zoom
+// unchanged) or from a start-screen preview (no question, zoom 100 % then 200 %).
+enum class OpenVariant { RecentMenu, StartScreen };
+
+// The designer's main window: menus, toolbars, the view with the one open design, the status bar,
+// and the document commands.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(ShellEnvironment environment, ShellPrompts prompts = ShellPrompts::standard(),
+                    PrintCommands printing = {}, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The start-up steps after the command line: the style menu, the printer binding.
+    void finishStartup();
+    // Loads `path` as the command line's design (no question, no recent entry); false after
+    // showing the reader's error.
+    bool openFromCommandLine(const QString& path);
+
+    const QString& CurrentFileName() const { return m_currentFileName; }
+    BlockDocument* document() const;
+    const MainActions& actions() const { return m_actions; }
+    TMenuGecmisi& recentFiles() const { return *m_recent; }
+    TBlockViewer& view() const { return *m_view; }
+    QString printerPanel() const;
+
+    // The changes since the last load, save or new label: the editor's undo history.
+    bool HasUnsavedChanges() const;
+    void ClearUndoHistory();
+    void noteUndoSnapshot();
+
+    // Document commands. OpenDesign serves the recent-files menu and the start screen's
+    // previews; "Aç" is openWithDialog.
+    void OpenDesign(const QString& path, OpenVariant variant);
+    void openWithDialog();
+    void newLabel();
+    bool saveDesign();
+    bool saveDesignAs();
+    void editDescription();
+    void ShowStartScreen();
+    void showHelp();
+    void showTutorial();
+    void showAbout();
+    void printDesign();
+    void previewDesign();
+    void insertCounter();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void connectActions();
+    void connectZoom();
+    bool askToSaveChanges(const QString& question);
+    bool loadDesign(const QString& path);
+    void openChosenDesign(const QString& path, bool resetZoom);
+    bool writeDesign(const QString& path);
+    void setTitleFor(const QString& path);
+    void refreshPrinterPanel();
+    void applyZoom(float scale);
+    void showZoom();
+    void setViewUnit(UnitType unit);
+    void bindStartupPrinter();
+
+    ShellEnvironment m_env;
+    ShellPrompts m_prompts;
+    PrintCommands m_printing;
+    MainActions m_actions;
+    TBlockViewer* m_view = nullptr;
+    TMenuGecmisi* m_recent = nullptr;
+    QLabel* m_panels[3] = {};
+    QString m_currentFileName;
+    QString m_systemStyle;
+    int m_undoSnapshots = 0;
+    bool m_activated = false;
+};
+
+} // namespace kalvora::app

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "script/ScriptContext.h"
+
+#include <QPicture>
+
+#include <vector>
+
+namespace kalvora {
+class BlockDocument;
+}
+namespace kalvora::data {
+class DataSet;
+}
+
+namespace kalvora::app {
+
+class Tgosteronizleme;
+
+// The preview walk with its progress in the status window, which it shows and hides again.
+// Closing the status window stops the walk after the label in progress; the pages made so far
+// are returned. `data` is the opened data set when the design uses one. Errors of the walk come
+// out as print::RunError.
+std::vector<QPicture> walkPreview(BlockDocument& document, data::DataSet* data, Tgosteronizleme& status,
+                                  const script::PromptHook& prompt = {});
+
+} // namespace kalvora::app

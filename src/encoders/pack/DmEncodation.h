@@ -1,0 +1,31 @@
+#pragma once
+// Data Matrix data codewords: the body of the encodation (everything that does not depend on the
+// symbol size) and its completion for a given data capacity.
+#include "encoders/pack/DataMatrixSettings.h"
+#include "encoders/pack/DmCharValues.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace kalvora::encoders::pack::dm {
+
+struct Body {
+    std::vector<int> codewords;
+    Scheme scheme = Scheme::Ascii;            // in force at the end
+    std::vector<int> pendingValues;           // C40/Text/X12/EDIFACT values not yet packed
+    std::vector<int> pendingSizes;            // values per pending character
+    std::vector<unsigned char> pendingChars;  // the characters themselves
+    std::vector<std::size_t> edifactGroups;   // codeword index where each EDIFACT group starts
+};
+
+Body encodeBody(std::string_view data, DataMatrixEncoding encoding, bool fnc1First);
+
+// The codewords when the symbol holds `capacity` data codewords (end of data rules, unlatch), before
+// pads; nothing when they do not fit or would be misread there.
+std::optional<std::vector<int>> finishBody(const Body& body, int capacity);
+
+// Pads 129, then 129 randomised by the 253-state algorithm, up to the capacity.
+void appendPads(std::vector<int>& codewords, int capacity);
+
+}  // namespace kalvora::encoders::pack::dm

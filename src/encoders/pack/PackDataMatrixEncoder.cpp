@@ -1,0 +1,57 @@
+#include "encoders/pack/PackDataMatrixEncoder.h"
+
+#include "encoders/common/DataMatrixSizes.h"
+#include "encoders/common/Ecc200Symbol.h"
+#include "encoders/gs1/Gs1Conversion.h"
+#include "encoders/pack/DmEncodation.h"
+
+namespace kalvora::encoders::pack {
+namespace {
+
+// No encodation packs more than two characters into a codeword (ASCII digit pairs), and 144 x 144
+// holds 1558 data codewords: longer data never fit, and are refused before the look-ahead runs.
+constexpr std::size_t kMaxDataLength = 2 * 1558;
+
+DataMatrixSymbol failed(PackError error)
+{
+    DataMatrixSymbol symbol;
+    symbol.error = std::move(error);
+    return symbol;
+}
+
+DataMatrixSymbol build(int index, std::vector<int> codewords)
+{
+    const DataMatrixSize& size = dataMatrixSizes()[static_cast<std::size_t>(index)];
+    DataMatrixSymbol symbol;
+    symbol.version = index + 1;
+    symbol.dataCodewords = codewords;
+    dm::appendPads(codewords, size.dataCodewords);
+    symbol.modules = ecc200Matrix(size, ecc200AddCheckCodewords(size, codewords));
+    return symbol;
+}
+
+}  // namespace
+
+DataMatrixSymbol encodePackDataMatrix(std::string_view content, const DataMatrixParams& params)
+{
+    gs1::Gs1Conversion converted = gs1::convertGs1(content, params.fnc1Type, params.fnc1InputType);
+    if (converted.error.failed())
+        return failed(std::move(converted.error));
+    if (converted.text.size() > kMaxDataLength)
+        return failed(makeError(PackErrorCode::erOutOfMaxCapacity, {}));
+    const dm::Body body = dm::encodeBody(converted.text, params.encoding, gs1::isFirstPosition(params.fnc1Type));
+    const auto sizes = dataMatrixSizes();
+    const int count = static_cast<int>(sizes.size());
+    const bool fixed = params.version >= 1 && params.version <= count;
+    const int first = fixed ? params.version - 1 : 0;
+    const int last = fixed ? params.version - 1 : count - 1;
+    for (int i = first; i <= last; ++i) {
+        if (static_cast<int>(body.codewords.size()) > sizes[static_cast<std::size_t>(i)].dataCodewords)
+            continue;
+        if (auto codewords = dm::finishBody(body, sizes[static_cast<std::size_t>(i)].dataCodewords))
+            return build(i, std::move(*codewords));
+    }
+    return failed(makeError(PackErrorCode::erOutOfMaxCapacity, {}));
+}
+
+}  // namespace kalvora::encoders::pack

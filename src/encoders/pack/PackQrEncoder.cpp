@@ -1,0 +1,209 @@
+#include "encoders/pack/PackQrEncoder.h"
+
+#include "encoders/common/GaloisField.h"
+#include "encoders/common/ReedSolomon.h"
+#include "encoders/gs1/Gs1Conversion.h"
+#include "encoders/pack/PackMessages.h"
+#include "encoders/pack/QrDataSegment.h"
+#include "encoders/pack/QrMatrix.h"
+#include "encoders/pack/QrTables.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace kalvora::encoders::pack {
+namespace {
+
+constexpr int kMaxVersion = 40, kMaxMicroVersion = 4;
+constexpr int kFnc1First = 0b0101, kFnc1Second = 0b1001;
+constexpr std::array<int, 2> kPads{236, 17};
+
+QrSymbol failed(PackError error)
+{
+    QrSymbol symbol;
+    symbol.error = std::move(error);
+    return symbol;
+}
+
+// Application indicator of FNC1 in second position: a leading letter (value + 100) or two digits.
+int takeApplicationIndicator(std::string& data)
+{
+    const auto c = static_cast<unsigned char>(data.empty() ? 0 : data[0]);
+    if (std::isalpha(c)) {
+        data.erase(0, 1);
+        return c + 100;
+    }
+    if (data.size() >= 2 && std::isdigit(c) && std::isdigit(static_cast<unsigned char>(data[1]))) {
+        const int value = (data[0] - '0') * 10 + (data[1] - '0');
+        data.erase(0, 2);
+        return value;
+    }
+    return 0;
+}
+
+// Header and data bits for one version, or nothing when the mode does not exist there.
+struct Payload {
+    BitBuffer bits;
+    bool valid = false;
+};
+
+Payload qrPayload(const QrSegment& s, int version, gs1::Fnc1Type fnc1, int applicationIndicator)
+{
+    Payload p;
+    const int width = qrCountWidth(s.mode, version);
+    if (s.count >= (1 << width))
+        return p;
+    if (gs1::isFirstPosition(fnc1))
+        p.bits.append(kFnc1First, 4);
+    else if (fnc1 == gs1::Fnc1Type::fnc1SecondPosition) {
+        p.bits.append(kFnc1Second, 4);
+        p.bits.append(static_cast<std::uint32_t>(applicationIndicator), 8);
+    }
+    p.bits.append(static_cast<std::uint32_t>(qrModeIndicator(s.mode)), 4);
+    p.bits.append(static_cast<std::uint32_t>(s.count), width);
+    p.bits.append(s.bits);
+    p.valid = true;
+    return p;
+}
+
+Payload microPayload(const QrSegment& s, int version)
+{
+    Payload p;
+    const int width = microCountWidth(s.mode, version);
+    if (width == 0 || s.count >= (1 << width))
+        return p;
+    const int modeIndex = s.mode == QrMode::QrNumeric ? 0 : s.mode == QrMode::QrAlphanumeric ? 1 : s.mode == QrMode::QrBytes ? 2 : 3;
+    p.bits.append(static_cast<std::uint32_t>(modeIndex), microModeIndicatorWidth(version));
+    p.bits.append(static_cast<std::uint32_t>(s.count), width);
+    p.bits.append(s.bits);
+    p.valid = true;
+    return p;
+}
+
+// Terminator, zero bits to the codeword boundary and pad codewords up to `capacityBits`; a final
+// 4-bit codeword (Micro QR M1, M3) is filled with 0 bits.
+void finishDataBits(BitBuffer& bits, int capacityBits, int terminator)
+{
+    bits.append(0, std::min(terminator, capacityBits - bits.size()));
+    if (bits.size() % 8 != 0)
+        bits.append(0, std::min(8 - bits.size() % 8, capacityBits - bits.size()));
+    for (int i = 0; bits.size() + 8 <= capacityBits; ++i)
+        bits.append(static_cast<std::uint32_t>(kPads[static_cast<std::size_t>(i % 2)]), 8);
+    if (bits.size() < capacityBits)
+        bits.append(0, capacityBits - bits.size());
+}
+
+BitBuffer interleave(const std::vector<int>& data, const QrBlockLayout& layout)
+{
+    const GaloisField field = GaloisField::binary(0x11D);
+    const ReedSolomonEncoder rs(field, layout.eccPerBlock, 0);
+    const int shortData = layout.totalCodewords / layout.blocks - layout.eccPerBlock;
+    const int longBlocks = layout.totalCodewords % layout.blocks;
+    std::vector<std::vector<int>> blocks, checks;
+    int at = 0;
+    for (int b = 0; b < layout.blocks; ++b) {
+        const int size = shortData + (b >= layout.blocks - longBlocks ? 1 : 0);
+        blocks.emplace_back(data.begin() + at, data.begin() + at + size);
+        checks.push_back(rs.encode(blocks.back()));
+        at += size;
+    }
+    BitBuffer out;
+    for (int i = 0; i <= shortData; ++i)
+        for (const auto& block : blocks)
+            if (i < static_cast<int>(block.size()))
+                out.append(static_cast<std::uint32_t>(block[static_cast<std::size_t>(i)]), 8);
+    for (int i = 0; i < layout.eccPerBlock; ++i)
+        for (const auto& check : checks)
+            out.append(static_cast<std::uint32_t>(check[static_cast<std::size_t>(i)]), 8);
+    return out;
+}
+
+QrSymbol buildQr(const QrSegment& segment, const QrParams& params, int applicationIndicator)
+{
+    const int fixed = params.version >= 1 && params.version <= kMaxVersion ? params.version : 0;
+    for (int v = fixed ? fixed : 1; v <= (fixed ? fixed : kMaxVersion); ++v) {
+        Payload p = qrPayload(segment, v, params.fnc1Type, applicationIndicator);
+        const QrBlockLayout layout = qrBlockLayout(v, params.eccLevel);
+        if (!p.valid || p.bits.size() > layout.dataCodewords * 8) {
+            if (fixed)
+                return failed(makeError(PackErrorCode::erOutOfMaxCapacity, messages::codewordCapacityOvercome(layout.dataCodewords)));
+            continue;
+        }
+        finishDataBits(p.bits, layout.dataCodewords * 8, 4);
+        QrSymbol symbol;
+        symbol.modules = buildQrMatrix(v, params.eccLevel, params.mask, interleave(p.bits.toBytes(), layout));
+        symbol.version = v;
+        symbol.mode = segment.mode;
+        return symbol;
+    }
+    return failed(makeError(PackErrorCode::erOutOfMaxCapacity, std::string(messages::kQrCapacityExceeded)));
+}
+
+// Micro QR symbol number of a version and level (M1 0, M2-L 1 ... M4-Q 7).
+int microSymbolNumber(int version, QrEccLevel level)
+{
+    static constexpr std::array<int, 4> kFirst{0, 1, 3, 5};
+    return kFirst[static_cast<std::size_t>(version - 1)] + (version == 1 ? 0 : static_cast<int>(level));
+}
+
+int microMaskOf(int mask) { return mask == 4 ? 1 : mask == 6 ? 2 : mask == 7 ? 3 : 0; }
+
+BitBuffer microCodewordBits(const BitBuffer& data, int version, QrEccLevel level)
+{
+    const int dataBits = microQrDataBits(version, level);
+    const std::vector<int> bytes = data.toBytes();
+    const int eccCount = microQrTotalCodewords(version) - static_cast<int>(bytes.size());
+    const GaloisField field = GaloisField::binary(0x11D);
+    const std::vector<int> check = ReedSolomonEncoder(field, eccCount, 0).encode(bytes);
+    BitBuffer out;
+    for (int i = 0; i < dataBits; ++i)
+        out.append(data.at(i) ? 1 : 0, 1);
+    for (int c : check)
+        out.append(static_cast<std::uint32_t>(c), 8);
+    return out;
+}
+
+QrSymbol buildMicroQr(const QrSegment& segment, const QrParams& params)
+{
+    const int requested = std::min(params.version, kMaxMicroVersion);
+    const int fixed = requested >= 1 ? requested : 0;
+    for (int v = fixed ? fixed : 1; v <= (fixed ? fixed : kMaxMicroVersion); ++v) {
+        const int capacity = microQrDataBits(v, params.eccLevel);
+        Payload p = microPayload(segment, v);
+        if (capacity == 0 || !p.valid || p.bits.size() > capacity) {
+            if (fixed)
+                return failed(makeError(PackErrorCode::erOutOfMaxCapacity, messages::codewordCapacityOvercome((capacity + 7) / 8)));
+            continue;
+        }
+        finishDataBits(p.bits, capacity, 2 * v + 1);
+        QrSymbol symbol;
+        symbol.modules = buildMicroQrMatrix(v, microSymbolNumber(v, params.eccLevel), microMaskOf(params.mask),
+                                            microCodewordBits(p.bits, v, params.eccLevel));
+        symbol.version = v;
+        symbol.mode = segment.mode;
+        return symbol;
+    }
+    return failed(makeError(PackErrorCode::erOutOfMaxCapacity, std::string(messages::kQrCapacityExceeded)));
+}
+
+}  // namespace
+
+QrSymbol encodePackQr(std::string_view content, const QrParams& params)
+{
+    if (params.mask < 0 || params.mask > 7)
+        return failed(makeError(PackErrorCode::erBadData, std::string(messages::kQrBadMask)));
+    gs1::Gs1Conversion converted = gs1::convertGs1(content, params.fnc1Type, params.fnc1InputType);
+    if (converted.error.failed())
+        return failed(std::move(converted.error));
+    const bool gs1Data = params.fnc1Type != gs1::Fnc1Type::fnc1None && !params.microQr;
+    int applicationIndicator = 0;
+    if (gs1Data && params.fnc1Type == gs1::Fnc1Type::fnc1SecondPosition)
+        applicationIndicator = takeApplicationIndicator(converted.text);
+    QrSegment segment = makeQrSegment(converted.text, params.mode, gs1Data);
+    if (segment.error.failed())
+        return failed(std::move(segment.error));
+    return params.microQr ? buildMicroQr(segment, params) : buildQr(segment, params, applicationIndicator);
+}
+
+}  // namespace kalvora::encoders::pack

@@ -1,0 +1,31 @@
+#pragma once
+// The data of a QR Code symbol as one segment: the mode chosen for the bytes and the bits the mode
+// gives them (ISO/IEC 18004, 7.4).
+#include "encoders/pack/BitBuffer.h"
+#include "encoders/pack/QrSettings.h"
+
+#include <string>
+#include <string_view>
+
+namespace kalvora::encoders::pack {
+
+struct QrSegment {
+    QrMode mode = QrMode::QrBytes;  // never QrAutomatic
+    std::string chars;              // the characters as the mode counts them
+    int count = 0;                  // character count (Kanji: pairs)
+    BitBuffer bits;                 // the data bits, without indicator and count
+    PackError error;
+};
+
+// Chooses the mode (automatic or as set) and writes the data bits. With `gs1` the group separator
+// is written as "%" in alphanumeric mode and a literal "%" as "%%".
+QrSegment makeQrSegment(std::string_view bytes, QrMode requested, bool gs1);
+
+// Mode indicator value and character count width for QR Code version 1-40 or Micro QR M1-M4;
+// width 0 when the mode does not exist in that version.
+int qrModeIndicator(QrMode mode);
+int qrCountWidth(QrMode mode, int version);
+int microModeIndicatorWidth(int version);
+int microCountWidth(QrMode mode, int version);
+
+}  // namespace kalvora::encoders::pack

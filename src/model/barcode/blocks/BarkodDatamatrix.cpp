@@ -1,0 +1,43 @@
+#include "model/barcode/blocks/BarkodDatamatrix.h"
+
+#include "model/barcode/blocks/BarcodeStyles.h"
+#include "model/barcode/blocks/BarcodeContent.h"
+#include "model/barcode/draw2d/ModulePainter.h"
+#include "encoders/datamatrix/TDataMatrix.h"
+#include "model/document/PropertyBuilders.h"
+
+namespace kalvora {
+
+BarkodDatamatrix::BarkodDatamatrix()
+{
+    useEncoderStyles(*this);
+    addCommonSnapPoints();
+    EkranVeriText = BarkodYazi;
+}
+
+void BarkodDatamatrix::Draw(QPainter& painter)
+{
+    const QBrush brush = Fill.MakeBrush(QRectF(0, 0, Width(), Height()));
+    encoders::TDataMatrix dm;
+    dm.SetData(barcodeContent(*this, DesignContent::FieldName).toStdU16String());
+    dm.SetMode(static_cast<encoders::enumMode>(Mode));
+    dm.SetSize(sizeFormat);
+    dm.SetCellSize(CellSize);
+    drawDataMatrixSymbol(painter, dm, brush, std::min(Width(), Height()));
+}
+
+const ClassInfo& BarkodDatamatrix::staticClassInfo()
+{
+    using T = BarkodDatamatrix;
+    static const ClassInfo info("BarkodDatamatrix", &Block::staticClassInfo(), {
+        prop::string<T>("BarkodYazi", field<T, QString>(&T::BarkodYazi)),
+        prop::real<T>("CellSize", field<T, double>(&T::CellSize)),
+        prop::enumeration<T>("Mode", enumModeInfo(), field<T, int>(&T::Mode)),
+        prop::boolean<T>("AutoSize", field<T, bool>(&T::AutoSize)),
+    });
+    return info;
+}
+
+const ClassInfo& BarkodDatamatrix::classInfo() const { return staticClassInfo(); }
+
+} // namespace kalvora

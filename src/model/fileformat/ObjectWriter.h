@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/fileformat/ObjectSink.h"
+
+namespace kalvora {
+class BlockDocument;
+class Persistent;
+}
+
+namespace kalvora::fileformat {
+
+// Sends a document to a sink: its properties by the writing rules, then its Root and every
+// block, each block's children in list order.
+void writeDocument(const BlockDocument& document, ObjectSink& sink);
+// The same as a tree.
+ObjectNode documentTree(const BlockDocument& document);
+
+} // namespace kalvora::fileformat

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "print/LabelPainting.h"
+#include "print/PrinterBinding.h"
+#include "script/ScriptContext.h"
+
+namespace kalvora::data {
+class DataSet;
+}
+
+namespace kalvora::print {
+
+struct RunHooks {
+    ProgressHook progress;       // after every label
+    script::PromptHook prompt;   // DEGERGIR's box; empty takes the default
+};
+
+// The print run: the document in millimetres, the printer captured for the sheet, every label
+// painted into its cell (pitch rounded to whole millimetres, clipped to the cell), one page a
+// sheet. `data` is the design's opened data set when DataKullan, else null. Returns the number
+// of sheets printed. An error ends the run after the job is closed and the document's unit,
+// design aids and run state are restored; it comes out as RunError.
+int PrintLabels(BlockDocument& document, const PrintTarget& target, data::DataSet* data, const RunHooks& hooks);
+
+} // namespace kalvora::print

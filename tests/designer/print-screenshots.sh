@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Screenshots of the print dialog and the preview window with the data-bound sample design,
+# under Xvfb. Run by hand after a build; look at the pictures.
+#   tests/designer/print-screenshots.sh [OUTPUT-FOLDER]   (default build/screenshots)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=${BUILD_DIR:-build}
+out=${1:-$build/screenshots}
+mkdir -p "$out"
+cmake --build "$build" --target print_screenshots >/dev/null
+xvfb-run -a -s "-screen 0 1280x1024x24" "$build/tests/designer/printing/print_screenshots" samples/ornek-veri.bed "$out"

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Pictures of the designer for a person to look at (not part of ctest): the main window with the
+# sample design open, and the start screen. Runs Tesmar under Xvfb with a settings folder of its
+# own. Usage: tests/designer/screenshots.sh [OUTPUT_FOLDER]; needs a build (scripts/build.sh).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=${BUILD_DIR:-build}
+out=$(realpath -m "${1:-$PWD/screenshots}")
+mkdir -p "$out"
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+
+# shot NAME START_SCREEN(0/1) ARGS...: starts Tesmar, waits for its window, grabs the screen.
+shot() {
+  local name=$1 start=$2
+  shift 2
+  mkdir -p "$home/config/Kalvora" "$home/Documents"
+  printf '[BaslangicEkrani]\nVisible=%s\n' "$start" >"$home/config/Kalvora/ayarlar.ini"
+  HOME=$home XDG_CONFIG_HOME=$home/config XDG_DOCUMENTS_DIR=$home/Documents QT_QPA_PLATFORM=xcb \
+    xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+      "$0" "$@" & pid=$!
+      sleep 4
+      "'"$build"'/bin/kalvora_screenshot" "'"$out/$name"'"
+      kill $pid' "$build/bin/Tesmar" "$@"
+  echo "$out/$name"
+}
+
+shot tesmar-ana-pencere.png 0 "$PWD/samples/ornek-etiket.bed"
+# The start screen lists the designs the main window opened before.
+printf '%s\n' "$PWD/samples/ornek-etiket.bed" "$PWD/samples/ornek-veri.bed" >"$home/Documents/barkodmenuler.ini"
+shot tesmar-acilis-ekrani.png 1

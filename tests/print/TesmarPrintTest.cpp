@@ -1,0 +1,131 @@
+#include "TesmarRun.h"
+#include "RunFixtures.h"
+
+#include "model/fileformat/DesignFile.h"
+#include "data/support/SampleData.h"
+
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace kalvora::print {
+namespace {
+
+constexpr int Dpi = 127;
+
+using Outcome = test::TesmarOutcome;
+using test::runTesmar;
+
+// A data-bound design beside its SQLite database: a black rectangle over every label, records
+// repeated by field TEKRAR (2, 0, 1: four labels) on a 2 x 6 sheet with 10 mm margins.
+QString writeDesign(const QTemporaryDir& dir, const QString& conString, const QString& printer = {})
+{
+    test::writeSqlite(dir.filePath(QStringLiteral("urunler.sqlite")));
+    auto document = test::makeDocument({6, 2, 80, 40, 5, 10}, nullptr);
+    auto rect = std::make_unique<NewRect>();
+    rect->Fill.Color = 0xFF000000;
+    Block* block = rect.get();
+    document->root().AddBlock(std::move(rect));
+    block->SetBounds(0, 0, 80, 40, 0, false);
+    document->root().RemoveBlock(document->root().child(0)); // the probe is no design class
+    PaperOptions& paper = document->Paper();
+    paper.ConString = conString;
+    paper.SQL.lines = QStringList{QStringLiteral("SELECT * FROM [URUNLER]")};
+    paper.DataKullan = true;
+    paper.EtiketTekrarAlani = QStringLiteral("TEKRAR");
+    if (!printer.isEmpty())
+        paper.setYaziciAdi(printer);
+    const QString path = dir.filePath(QStringLiteral("etiket.bed"));
+    QString error;
+    EXPECT_TRUE(fileformat::SaveToTextFile(*document, path, &error)) << error.toStdString();
+    return path;
+}
+
+// The four labels of the design in cells (1,1), (1,2), (2,1), (2,2) of the first sheet.
+void expectFourLabels(const QString& pdf, double tolerance = 0)
+{
+    ASSERT_EQ(test::pdfPageCount(pdf), 1);
+    const QImage image = test::renderPdfPage(pdf, 1, Dpi);
+    for (int row = 1; row <= 3; ++row)
+        for (int column = 1; column <= 2; ++column)
+            EXPECT_EQ(test::darkAt(image, Dpi, 10 + (column - 1) * 85 + 40 + tolerance, 10 + (row - 1) * 45 + 20),
+                      row < 3)
+                << "cell " << row << "," << column;
+}
+
+TEST(TesmarPrint, HemenWritesTheDataBoundRunToPdf)
+{
+    QTemporaryDir dir;
+    const QString design = writeDesign(dir, QStringLiteral("Provider=SQLite;Data Source=urunler.sqlite;"));
+    const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+    const Outcome outcome = runTesmar({design, QStringLiteral("/hemen"), QStringLiteral("--pdf"), pdf}, QDir::tempPath());
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors.toStdString();
+    expectFourLabels(pdf);
+}
+
+TEST(TesmarPrint, PreviewPdfHasTheSamePages)
+{
+    QTemporaryDir dir;
+    const QString design = writeDesign(dir, QStringLiteral("Provider=SQLite;Data Source=urunler.sqlite;"));
+    const QString pdf = dir.filePath(QStringLiteral("preview.pdf"));
+    const Outcome outcome = runTesmar({design, QStringLiteral("--preview-pdf"), pdf}, dir.path());
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors.toStdString();
+    expectFourLabels(pdf);
+}
+
+TEST(TesmarPrint, UnreachableDataSourceExitsWithThree)
+{
+    QTemporaryDir dir;
+    const QString design = writeDesign(dir, QStringLiteral("Provider=SQLite;Data Source=yok.sqlite;"));
+    const Outcome outcome = runTesmar({design, QStringLiteral("/hemen"), QStringLiteral("--pdf"),
+                                       dir.filePath(QStringLiteral("x.pdf"))}, dir.path());
+    EXPECT_EQ(outcome.exitCode, 3);
+    EXPECT_TRUE(outcome.errors.contains(QStringLiteral("Veritabanına Ulaşılamadı !"))) << outcome.errors.toStdString();
+    EXPECT_TRUE(outcome.errors.contains(QStringLiteral("yok.sqlite"))) << "the driver's message follows";
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("x.pdf")))) << "nothing is printed";
+}
+
+// The folder into which the CUPS "PDF" queue (cups-pdf) writes.
+QString cupsPdfFolder()
+{
+    QFile conf(QStringLiteral("/etc/cups/cups-pdf.conf"));
+    if (!conf.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray& line : conf.readAll().split('\n'))
+        if (line.startsWith("Out "))
+            return QString::fromLocal8Bit(line.mid(4).trimmed());
+    return {};
+}
+
+bool queueEmpty()
+{
+    QProcess lpstat;
+    lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-o"), QStringLiteral("PDF")});
+    lpstat.waitForFinished();
+    return lpstat.readAllStandardOutput().trimmed().isEmpty();
+}
+
+// /hemen without --pdf prints on the design's printer: the CUPS queue "PDF".
+TEST(TesmarPrint, HemenPrintsThroughTheCupsQueue)
+{
+    const QString folder = cupsPdfFolder();
+    ASSERT_FALSE(folder.isEmpty()) << "CUPS with cups-pdf is needed (scripts/cups-pdf-queue.sh)";
+    const QString output = QDir(folder).filePath(QStringLiteral("Kalvorav5.pdf"));
+    QFile::remove(output);
+    QTemporaryDir dir;
+    const QString design = writeDesign(dir, QStringLiteral("Provider=SQLite;Data Source=urunler.sqlite;"),
+                                       QStringLiteral("PDF"));
+    const Outcome outcome = runTesmar({design, QStringLiteral("/hemen")}, dir.path());
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors.toStdString();
+    for (int i = 0; i < 240 && !(queueEmpty() && QFileInfo(output).size() > 0); ++i)
+        QThread::msleep(250);
+    ASSERT_TRUE(QFileInfo::exists(output)) << output.toStdString();
+    expectFourLabels(output);
+}
+
+} // namespace
+} // namespace kalvora::print
