@@ -17,8 +17,7 @@ namespace {
 const char* const EanData = "869005022052";
 const char* const Code128Data = "ABC123456789abc";
 
-template <class Encoder>
-void OursFresh(benchmark::State& state, const char* data)
+template <class Encoder> void OursFresh(benchmark::State& state, const char* data)
 {
     std::string pattern;
     for (auto _ : state) {
@@ -29,8 +28,7 @@ void OursFresh(benchmark::State& state, const char* data)
     }
 }
 
-template <class Encoder>
-void OursReused(benchmark::State& state, const char* data)
+template <class Encoder> void OursReused(benchmark::State& state, const char* data)
 {
     Encoder encoder;
     std::string pattern;
@@ -66,10 +64,22 @@ void ZintReused(benchmark::State& state, int symbology, const char* data)
     ZBarcode_Delete(symbol);
 }
 
-void OursFreshEan13(benchmark::State& state, const char* data) { OursFresh<TBarkodEAN13>(state, data); }
-void OursReusedEan13(benchmark::State& state, const char* data) { OursReused<TBarkodEAN13>(state, data); }
-void OursFreshCode128(benchmark::State& state, const char* data) { OursFresh<TBarkodCode128>(state, data); }
-void OursReusedCode128(benchmark::State& state, const char* data) { OursReused<TBarkodCode128>(state, data); }
+void OursFreshEan13(benchmark::State& state, const char* data)
+{
+    OursFresh<TBarkodEAN13>(state, data);
+}
+void OursReusedEan13(benchmark::State& state, const char* data)
+{
+    OursReused<TBarkodEAN13>(state, data);
+}
+void OursFreshCode128(benchmark::State& state, const char* data)
+{
+    OursFresh<TBarkodCode128>(state, data);
+}
+void OursReusedCode128(benchmark::State& state, const char* data)
+{
+    OursReused<TBarkodCode128>(state, data);
+}
 
 } // namespace
 

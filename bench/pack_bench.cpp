@@ -14,7 +14,7 @@ using namespace kalvora::encoders;
 // Label-like text: words, numbers, punctuation, some runs of digits.
 std::string labelText(std::size_t length)
 {
-    static const std::string kPieces[] = {"Kalvora ", "LOT:A7-2026/12 ", "0123456789012345 ", "Etiket no. ",
+    static const std::string kPieces[] = {"Kalvora ", "LOT:A7-2026/12 ", "0123456789012345 ",         "Etiket no. ",
                                           "qty=48; ", "SERIAL 0000451 ", "(best before 2027-01-31) ", "x "};
     std::string s;
     for (std::size_t i = 0; s.size() < length; ++i)
@@ -32,8 +32,8 @@ void zintEncode(int symbology, const std::string& data, int option3, benchmark::
         zint_symbol* symbol = ZBarcode_Create();
         symbol->symbology = symbology;
         symbol->option_3 = option3;
-        const int rc = ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(data.data()),
-                                       static_cast<int>(data.size()));
+        const int rc =
+            ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(data.data()), static_cast<int>(data.size()));
         if (rc >= ZINT_ERROR)
             state.SkipWithError(symbol->errtxt);
         benchmark::DoNotOptimize(symbol->encoded_data);
@@ -53,11 +53,14 @@ void BM_Pdf417_Kalvora(benchmark::State& state)
     }
 }
 
-void BM_Pdf417_Zint(benchmark::State& state) { zintEncode(BARCODE_PDF417, kPdf417Data, 0, state); }
+void BM_Pdf417_Zint(benchmark::State& state)
+{
+    zintEncode(BARCODE_PDF417, kPdf417Data, 0, state);
+}
 
 void BM_DataMatrix_Kalvora(benchmark::State& state)
 {
-    const pack::DataMatrixParams params;  // automatic encodation and size
+    const pack::DataMatrixParams params; // automatic encodation and size
     for (auto _ : state) {
         pack::DataMatrixSymbol symbol = pack::encodePackDataMatrix(kDataMatrixData, params);
         if (symbol.error.failed())
@@ -66,13 +69,16 @@ void BM_DataMatrix_Kalvora(benchmark::State& state)
     }
 }
 
-void BM_DataMatrix_Zint(benchmark::State& state) { zintEncode(BARCODE_DATAMATRIX, kDataMatrixData, DM_SQUARE, state); }
+void BM_DataMatrix_Zint(benchmark::State& state)
+{
+    zintEncode(BARCODE_DATAMATRIX, kDataMatrixData, DM_SQUARE, state);
+}
 
 BENCHMARK(BM_Pdf417_Kalvora)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Pdf417_Zint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DataMatrix_Kalvora)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DataMatrix_Zint)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

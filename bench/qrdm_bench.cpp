@@ -23,7 +23,10 @@ std::string sampleText(std::size_t length)
     return s;
 }
 
-std::u16string widen(const std::string& s) { return std::u16string(s.begin(), s.end()); }
+std::u16string widen(const std::string& s)
+{
+    return std::u16string(s.begin(), s.end());
+}
 
 // 2300 bytes in byte mode: version 40 at level M.
 const std::string& qrText()

@@ -37,7 +37,7 @@ void EvaluateThroughCache(benchmark::State& state)
     OneFieldRecord record;
     ScriptContext context = benchContext(record);
     ScriptCache cache;
-    EvaluateScript(cache, context, kExpression);  // the first parse
+    EvaluateScript(cache, context, kExpression); // the first parse
     for (auto _ : state) {
         ++context.sequenceNo;
         benchmark::DoNotOptimize(EvaluateScript(cache, context, kExpression));
@@ -88,6 +88,6 @@ void ParseEveryTime(benchmark::State& state)
 }
 BENCHMARK(ParseEveryTime);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

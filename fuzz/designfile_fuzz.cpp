@@ -12,14 +12,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     kalvora::BlockDocument document;
     try {
-        kalvora::fileformat::LoadFromTextStream(document, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+        kalvora::fileformat::LoadFromTextStream(document,
+                                                QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
         // What loads must also write and load again.
         const QByteArray text = kalvora::fileformat::SaveToTextStream(document);
         kalvora::BlockDocument again;
         kalvora::fileformat::LoadFromTextStream(again, text);
         if (kalvora::fileformat::SaveToTextStream(again) != text)
             std::abort();
-    } catch (const kalvora::fileformat::ReadError&) {
-    }
+    } catch (const kalvora::fileformat::ReadError&) {}
     return 0;
 }

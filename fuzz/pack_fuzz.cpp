@@ -54,7 +54,7 @@ void fuzzDataMatrix(const uint8_t* s, std::string_view content)
     pack::layoutMatrix(symbol.modules, s[5] * 2.5, s[5], false);
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -28,7 +28,7 @@ public:
     qint64 recordNo() const override { return 3; }
 };
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const ScriptResult first = EvaluateScript(cache, context, text);
     const ScriptResult again = EvaluateScript(cache, context, text);
     if (first.ok() != again.ok())
-        __builtin_trap();  // a cached program must behave as the fresh one
+        __builtin_trap(); // a cached program must behave as the fresh one
 
     formatNumber(-1234.5678, text, turkish);
     formatDateTime(DateTime{46094.5}, text, turkish);

@@ -28,7 +28,10 @@ inline QImage paintBlock(Block& block, double perUnit, QSizeF size)
     return image;
 }
 
-inline bool isInk(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
+inline bool isInk(const QImage& image, int x, int y)
+{
+    return qGray(image.pixel(x, y)) < 128;
+}
 
 // The bounding box of all dark pixels; empty when there are none.
 inline QRect inkBounds(const QImage& image)

@@ -102,7 +102,8 @@ QString ConnectionString::toString() const
     QString out;
     for (const auto& [key, value] : m_parts) {
         out += key + u'=';
-        out += needsQuotes(value) ? u'"' + QString(value).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"' : value;
+        out += needsQuotes(value) ? u'"' + QString(value).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"'
+                                  : value;
         out += u';';
     }
     return out;
@@ -141,10 +142,17 @@ QString connectionKindCaption(const QString& conString)
         const char16_t* caption;
     };
     static constexpr std::array<Rule, 11> rules{{
-        {u"MSDASQL.1", u"ODBC"}, {u".MDB", u"Access"}, {u"EXCEL", u"Excel"}, {u".XLS", u"Excel"},
-        {u".TXT", u"TXT"}, {u".CSV", u"CSV"}, {u"SQLOLEDB.1", u"SQLSERVER"},
-        {u"PARADOX 5.X", u"Paradox 5.x"}, {u"PARADOX 7.X", u"Paradox 7.x"},
-        {u"DBASE III", u"DBASE III"}, {u"DBASE IV", u"DBASE IV"},
+        {u"MSDASQL.1", u"ODBC"},
+        {u".MDB", u"Access"},
+        {u"EXCEL", u"Excel"},
+        {u".XLS", u"Excel"},
+        {u".TXT", u"TXT"},
+        {u".CSV", u"CSV"},
+        {u"SQLOLEDB.1", u"SQLSERVER"},
+        {u"PARADOX 5.X", u"Paradox 5.x"},
+        {u"PARADOX 7.X", u"Paradox 7.x"},
+        {u"DBASE III", u"DBASE III"},
+        {u"DBASE IV", u"DBASE IV"},
     }};
     const QString upper = conString.toUpper();
     for (const Rule& rule : rules)

@@ -44,7 +44,11 @@ public:
     qint64 recordCount() const { return m_rows.size(); }
 
     void first() { m_current = 0; }
-    void next() { if (m_current < m_rows.size()) ++m_current; }
+    void next()
+    {
+        if (m_current < m_rows.size())
+            ++m_current;
+    }
     // Past the last record (also when there is none).
     bool eof() const { return m_current >= m_rows.size(); }
 

@@ -124,7 +124,8 @@ std::optional<QList<ValueTable>> readDbaseSource(const QString& path, QString* e
     if (QFileInfo(path).isDir()) {
         const QDir dir(path);
         files.clear();
-        for (const QString& name : dir.entryList({QStringLiteral("*.dbf"), QStringLiteral("*.DBF")}, QDir::Files, QDir::Name))
+        for (const QString& name :
+             dir.entryList({QStringLiteral("*.dbf"), QStringLiteral("*.DBF")}, QDir::Files, QDir::Name))
             files.append(dir.filePath(name));
     }
     QList<ValueTable> tables;

@@ -130,7 +130,9 @@ QString createStatement(const QString& name, const QStringList& fields, const QL
 {
     QStringList columns;
     for (qsizetype i = 0; i < fields.size(); ++i) {
-        const char* type = types[i] == ColumnType::Integer ? " INTEGER" : types[i] == ColumnType::Real ? " REAL" : " TEXT";
+        const char* type = types[i] == ColumnType::Integer ? " INTEGER"
+                           : types[i] == ColumnType::Real  ? " REAL"
+                                                           : " TEXT";
         columns.append(quoteIdentifier(fields[i]) + QLatin1String(type));
     }
     return QStringLiteral("CREATE TABLE ") + quoteIdentifier(name) + u'(' + columns.join(u", ") + u')';

@@ -51,19 +51,15 @@ QString valueText(const QVariant& value)
 {
     switch (value.typeId()) {
     case QMetaType::Double:
-    case QMetaType::Float:
-        return value.toString().replace(u',', u'.');
+    case QMetaType::Float: return value.toString().replace(u',', u'.');
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
     case QMetaType::Short:
-    case QMetaType::UShort:
-        return value.toString();
-    case QMetaType::Bool:
-        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-    default:
-        return quoteText(value.toString());
+    case QMetaType::UShort: return value.toString();
+    case QMetaType::Bool: return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    default: return quoteText(value.toString());
     }
 }
 
@@ -71,8 +67,7 @@ QString valueText(const QVariant& value)
 
 QString filterCondition(const QString& field, FilterOperator op, const QVariant& value)
 {
-    return u'(' + quoteIdentifier(field) + u' ' + QString::fromUtf16(operatorText(op)) + u' '
-           + valueText(value) + u')';
+    return u'(' + quoteIdentifier(field) + u' ' + QString::fromUtf16(operatorText(op)) + u' ' + valueText(value) + u')';
 }
 
 QString extendFilter(const QString& filter, const QString& condition)

@@ -85,12 +85,8 @@ bool configure(QSqlDatabase& db, const ConnectionString& cs, SourceKind kind, QS
     case SourceKind::TextFiles:
     case SourceKind::Excel:
     case SourceKind::Dbase:
-    case SourceKind::Access:
-        db.setDatabaseName(QStringLiteral(":memory:"));
-        return true;
-    default:
-        *error = QStringLiteral("Bu bağlantı türü desteklenmiyor: %1").arg(cs.value(u"Provider"));
-        return false;
+    case SourceKind::Access: db.setDatabaseName(QStringLiteral(":memory:")); return true;
+    default: *error = QStringLiteral("Bu bağlantı türü desteklenmiyor: %1").arg(cs.value(u"Provider")); return false;
     }
 }
 

@@ -48,7 +48,8 @@ QStringList filesOf(const QString& path)
         return {path};
     QStringList files;
     const QDir dir(path);
-    for (const QString& name : dir.entryList({QStringLiteral("*.csv"), QStringLiteral("*.txt")}, QDir::Files, QDir::Name))
+    for (const QString& name :
+         dir.entryList({QStringLiteral("*.csv"), QStringLiteral("*.txt")}, QDir::Files, QDir::Name))
         files.append(dir.filePath(name));
     return files;
 }

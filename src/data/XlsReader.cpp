@@ -75,7 +75,8 @@ std::optional<QList<ValueTable>> readXls(const QString& path, bool header, QStri
     QList<ValueTable> tables;
     for (unsigned short i = 0; i < sheets && i < 256; ++i) {
         const char* name = nullptr;
-        if (freexl_get_worksheet_name(raw, i, &name) != FREEXL_OK || freexl_select_active_worksheet(raw, i) != FREEXL_OK)
+        if (freexl_get_worksheet_name(raw, i, &name) != FREEXL_OK
+            || freexl_select_active_worksheet(raw, i) != FREEXL_OK)
             continue;
         tables.append(tableFromGrid(QString::fromUtf8(name) + u'$', readActiveSheet(raw), header));
     }

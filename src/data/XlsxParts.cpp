@@ -8,9 +8,7 @@
 
 namespace kalvora::data::xlsx {
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 QString readStringItem(QXmlStreamReader& xml)
 {
@@ -107,7 +105,8 @@ Styles readStyles(const QByteArray& bytes)
             continue;
         const auto attributes = xml.attributes();
         if (xml.name() == u"numFmt")
-            codes.insert(attributes.value(QLatin1String("numFmtId")).toInt(), attributes.value(QLatin1String("formatCode")).toString());
+            codes.insert(attributes.value(QLatin1String("numFmtId")).toInt(),
+                         attributes.value(QLatin1String("formatCode")).toString());
         else if (xml.name() == u"cellXfs")
             inCellXfs = true;
         else if (xml.name() == u"xf" && inCellXfs) {

@@ -66,7 +66,8 @@ QHash<QString, QString> readRelations(const QByteArray& bytes)
     QXmlStreamReader xml(bytes);
     while (!xml.atEnd())
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"Relationship")
-            targets.insert(xml.attributes().value(QLatin1String("Id")).toString(), memberOf(xml.attributes().value(QLatin1String("Target")).toString()));
+            targets.insert(xml.attributes().value(QLatin1String("Id")).toString(),
+                           memberOf(xml.attributes().value(QLatin1String("Target")).toString()));
     return targets;
 }
 
@@ -88,10 +89,12 @@ std::optional<QList<ValueTable>> readXlsx(const QByteArray& bytes, bool header, 
         return std::nullopt;
     }
     const Workbook book = readWorkbook(*workbookXml);
-    const QHash<QString, QString> targets = readRelations(zip.read(QStringLiteral("xl/_rels/workbook.xml.rels")).value_or(QByteArray()));
+    const QHash<QString, QString> targets =
+        readRelations(zip.read(QStringLiteral("xl/_rels/workbook.xml.rels")).value_or(QByteArray()));
     xlsx::SheetContext context;
     context.date1904 = book.date1904;
-    context.sharedStrings = xlsx::readSharedStrings(zip.read(QStringLiteral("xl/sharedStrings.xml")).value_or(QByteArray()));
+    context.sharedStrings =
+        xlsx::readSharedStrings(zip.read(QStringLiteral("xl/sharedStrings.xml")).value_or(QByteArray()));
     context.styles = xlsx::readStyles(zip.read(QStringLiteral("xl/styles.xml")).value_or(QByteArray()));
     QList<ValueTable> tables;
     for (const SheetEntry& sheet : book.sheets) {

@@ -75,7 +75,8 @@ QVariant cellValue(const RawCell& cell, const SheetContext& context)
     if (cell.type == u"s") {
         bool ok = false;
         const int index = cell.value.trimmed().toInt(&ok);
-        return ok && index >= 0 && index < context.sharedStrings.size() ? QVariant(context.sharedStrings[index]) : QVariant();
+        return ok && index >= 0 && index < context.sharedStrings.size() ? QVariant(context.sharedStrings[index])
+                                                                        : QVariant();
     }
     if (cell.type == u"inlineStr")
         return cell.inlineText;

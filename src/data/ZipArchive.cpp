@@ -97,7 +97,8 @@ std::optional<QByteArray> ZipArchive::dataOf(const Member& m, qint64 limit) cons
     const qint64 local = m.localHeader;
     if (!fits(m_bytes, local, LocalSize) || le32(m_bytes, qsizetype(local)) != LocalSignature)
         return std::nullopt;
-    const qint64 start = local + LocalSize + le16(m_bytes, qsizetype(local + 26)) + le16(m_bytes, qsizetype(local + 28));
+    const qint64 start =
+        local + LocalSize + le16(m_bytes, qsizetype(local + 26)) + le16(m_bytes, qsizetype(local + 28));
     if (!fits(m_bytes, start, m.compressedSize))
         return std::nullopt;
     const QByteArrayView data(m_bytes.constData() + start, qsizetype(m.compressedSize));

@@ -24,13 +24,17 @@ std::optional<CommandLine> parseCommandLine(const QStringList& arguments, QStrin
         } else if (arg == QLatin1String("/hemen")) {
             cl.printNow = true;
         } else if (arg == QLatin1String("--png")) {
-            if (!value(cl.pngOut)) return fail(QStringLiteral("--png needs a file name"));
+            if (!value(cl.pngOut))
+                return fail(QStringLiteral("--png needs a file name"));
         } else if (arg == QLatin1String("--resave")) {
-            if (!value(cl.resaveOut)) return fail(QStringLiteral("--resave needs a file name"));
+            if (!value(cl.resaveOut))
+                return fail(QStringLiteral("--resave needs a file name"));
         } else if (arg == QLatin1String("--pdf")) {
-            if (!value(cl.pdfOut)) return fail(QStringLiteral("--pdf needs a file name"));
+            if (!value(cl.pdfOut))
+                return fail(QStringLiteral("--pdf needs a file name"));
         } else if (arg == QLatin1String("--preview-pdf")) {
-            if (!value(cl.previewPdfOut)) return fail(QStringLiteral("--preview-pdf needs a file name"));
+            if (!value(cl.previewPdfOut))
+                return fail(QStringLiteral("--preview-pdf needs a file name"));
         } else if (arg == QLatin1String("--dpi")) {
             QString text;
             bool ok = false;

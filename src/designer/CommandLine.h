@@ -9,14 +9,14 @@ namespace kalvora::app {
 
 // What Tesmar was asked to do on its command line.
 struct CommandLine {
-    QString design;          // the design to open, if any
+    QString design;           // the design to open, if any
     bool printDialog = false; // "/yaz"
     bool printNow = false;    // "/hemen"
-    QString pdfOut;          // --pdf OUT.pdf
-    QString previewPdfOut;   // --preview-pdf OUT.pdf
-    QString pngOut;          // --png OUT.png
-    int dpi = 300;           // --dpi N
-    QString resaveOut;       // --resave OUT.bed
+    QString pdfOut;           // --pdf OUT.pdf
+    QString previewPdfOut;    // --preview-pdf OUT.pdf
+    QString pngOut;           // --png OUT.png
+    int dpi = 300;            // --dpi N
+    QString resaveOut;        // --resave OUT.bed
 
     // Jobs that need no window: pictures, resaving, printing at once, the preview as a PDF.
     bool headless() const

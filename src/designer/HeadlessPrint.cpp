@@ -77,7 +77,8 @@ int previewToPdf(BlockDocument& document, const CommandLine& cl)
         const auto pages = print::PreviewLabels(document, document.Paper().DataKullan ? &data : nullptr, {});
         const PaperOptions& paper = document.Paper();
         QString error;
-        if (!print::writePreviewPdf(pages, {paper.TamSayfaGenislik, paper.TamSayfaYukseklik}, cl.previewPdfOut, &error)) {
+        if (!print::writePreviewPdf(pages, {paper.TamSayfaGenislik, paper.TamSayfaYukseklik}, cl.previewPdfOut,
+                                    &error)) {
             printError(error);
             return PrintFailed;
         }

@@ -32,10 +32,7 @@ bool prepareEmbeddedDataSource(const QString& dataSource, const QString& file, Q
 
 } // namespace
 
-Database::Database(QString connectionName)
-    : m_connectionName(std::move(connectionName))
-{
-}
+Database::Database(QString connectionName) : m_connectionName(std::move(connectionName)) {}
 
 Database::~Database()
 {

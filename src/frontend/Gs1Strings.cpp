@@ -20,15 +20,15 @@ QString gtin14(const QString& barkod)
 
 QString OptikBarkodTum(const LabelData& row)
 {
-    return QStringLiteral("(01)") + gtin14(row.barkod) + QStringLiteral("(21)") + row.seri
-        + QStringLiteral("(11)") + row.tarih + QStringLiteral("(10)") + row.parti;
+    return QStringLiteral("(01)") + gtin14(row.barkod) + QStringLiteral("(21)") + row.seri + QStringLiteral("(11)")
+           + row.tarih + QStringLiteral("(10)") + row.parti;
 }
 
 QString OptikYaziTum(const LabelData& row)
 {
     const QString lineBreak = QStringLiteral("\r\n");
-    return QStringLiteral("(01) ") + gtin14(row.barkod) + lineBreak + QStringLiteral("(21) ") + row.seri
-        + lineBreak + QStringLiteral("(11) ") + row.tarih + lineBreak + QStringLiteral("(10) ") + row.parti;
+    return QStringLiteral("(01) ") + gtin14(row.barkod) + lineBreak + QStringLiteral("(21) ") + row.seri + lineBreak
+           + QStringLiteral("(11) ") + row.tarih + lineBreak + QStringLiteral("(10) ") + row.parti;
 }
 
 } // namespace kalvora::frontend

@@ -45,9 +45,8 @@ bool RegisterSqliteUserDataSource(const QString& name, const QString& databaseFi
     UWORD previous = ODBC_BOTH_DSN;
     SQLGetConfigMode(&previous);
     SQLSetConfigMode(ODBC_USER_DSN);
-    const bool ok = writeKey(section, "Driver", SqliteDriver)
-        && writeKey(section, "Description", "Kalvora")
-        && writeKey(section, "Database", databaseFile.toLocal8Bit());
+    const bool ok = writeKey(section, "Driver", SqliteDriver) && writeKey(section, "Description", "Kalvora")
+                    && writeKey(section, "Database", databaseFile.toLocal8Bit());
     SQLSetConfigMode(previous);
     if (!ok && error)
         *error = installerError();

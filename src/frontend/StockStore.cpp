@@ -38,10 +38,7 @@ void bindItem(QSqlQuery& query, const StockItem& item)
 
 } // namespace
 
-StockStore::StockStore(QSqlDatabase db)
-    : m_db(std::move(db))
-{
-}
+StockStore::StockStore(QSqlDatabase db) : m_db(std::move(db)) {}
 
 bool StockStore::insertItem(const StockItem& item, QString* error)
 {

@@ -13,10 +13,7 @@
 namespace kalvora::frontend {
 
 Tana::Tana(TanaSettings settings, Prompts prompts, QWidget* parent)
-    : QMainWindow(parent)
-    , m_settings(std::move(settings))
-    , m_prompts(std::move(prompts))
-    , m_mdi(new QMdiArea)
+    : QMainWindow(parent), m_settings(std::move(settings)), m_prompts(std::move(prompts)), m_mdi(new QMdiArea)
 {
     setWindowTitle(QStringLiteral("Stok"));
     setCentralWidget(m_mdi);
@@ -51,8 +48,8 @@ Tstoklistesi* Tana::openStockList()
 
 void Tana::openPrintList()
 {
-    Tbarkodlistesi window(m_database->connection(), *m_store, m_settings.launcher, m_settings.designsFolder,
-                          m_prompts, this);
+    Tbarkodlistesi window(m_database->connection(), *m_store, m_settings.launcher, m_settings.designsFolder, m_prompts,
+                          this);
     window.exec();
 }
 

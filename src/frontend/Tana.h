@@ -18,8 +18,8 @@ class StockStore;
 class Tstoklistesi;
 
 struct TanaSettings {
-    QString dataSource;      // the ODBC data source
-    QString embeddedFile;    // the SQLite file registered when the data source is missing
+    QString dataSource;   // the ODBC data source
+    QString embeddedFile; // the SQLite file registered when the data source is missing
     QString designsFolder;
     DesignerLauncher launcher;
 };

@@ -29,8 +29,8 @@ namespace kalvora::frontend {
 
 namespace {
 
-const char* const ColumnNames[] = {"ID", "BARKOD", "KOD", "ACIKLAMA", "SERI",
-                                   "PARTI", "TARIH", "OPTIKBARKODTUM", "OPTTIKYAZITUM"};
+const char* const ColumnNames[] = {"ID",    "BARKOD",         "KOD",          "ACIKLAMA", "SERI", "PARTI",
+                                   "TARIH", "OPTIKBARKODTUM", "OPTTIKYAZITUM"};
 
 QLineEdit* addField(QFormLayout* form, const QString& label, int maxLength = 32767)
 {
@@ -51,15 +51,9 @@ QPushButton* plainButton(const QString& caption)
 
 Tbarkodlistesi::Tbarkodlistesi(QSqlDatabase db, StockStore& store, DesignerLauncher launcher, QString designsFolder,
                                Prompts prompts, QWidget* parent)
-    : QDialog(parent)
-    , m_db(std::move(db))
-    , m_store(store)
-    , m_launcher(std::move(launcher))
-    , m_designsFolder(std::move(designsFolder))
-    , m_prompts(std::move(prompts))
-    , m_model(new QSqlQueryModel(this))
-    , m_grid(new QTableView)
-    , m_count(new QLabel)
+    : QDialog(parent), m_db(std::move(db)), m_store(store), m_launcher(std::move(launcher)),
+      m_designsFolder(std::move(designsFolder)), m_prompts(std::move(prompts)), m_model(new QSqlQueryModel(this)),
+      m_grid(new QTableView), m_count(new QLabel)
 {
     runPicker = [](Tstoklistesi& list) { return list.exec(); };
     setWindowTitle(QStringLiteral("Baskı Listesi"));
@@ -198,9 +192,10 @@ void Tbarkodlistesi::pickStock()
 
 PrintListInput Tbarkodlistesi::input() const
 {
-    return {m_fields.barkod->text(), m_fields.kod->text(), m_fields.aciklama->text(),
-            m_fields.parti->text(), m_fields.seriBaslangic->text(), m_fields.seriBitis->text(),
-            m_fields.tarih->text(), m_fields.otomatikGuncelle->isChecked()};
+    return {m_fields.barkod->text(),        m_fields.kod->text(),
+            m_fields.aciklama->text(),      m_fields.parti->text(),
+            m_fields.seriBaslangic->text(), m_fields.seriBitis->text(),
+            m_fields.tarih->text(),         m_fields.otomatikGuncelle->isChecked()};
 }
 
 QLineEdit* Tbarkodlistesi::fieldOf(PrintField field) const

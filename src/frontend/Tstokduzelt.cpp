@@ -13,10 +13,7 @@
 namespace kalvora::frontend {
 
 Tstokduzelt::Tstokduzelt(StockStore& store, TDurum durum, Prompts prompts, QWidget* parent)
-    : QDialog(parent)
-    , m_store(store)
-    , m_durum(durum)
-    , m_prompts(std::move(prompts))
+    : QDialog(parent), m_store(store), m_durum(durum), m_prompts(std::move(prompts))
 {
     setWindowTitle(durum == TDurum::dYeni ? QStringLiteral("Yeni Stok Kartı") : QStringLiteral("Değiştir"));
     auto* form = new QFormLayout;
@@ -93,8 +90,8 @@ void Tstokduzelt::save()
     const StockItem item{input.barkod, input.kod, input.aciklama, ReadPrice(input.fiyat, locale),
                          ReadInt16(input.sonSeri).value_or(0)};
     QString error;
-    const bool written = m_durum == TDurum::dYeni ? m_store.insertItem(item, &error)
-                                                  : m_store.updateItem(m_id, item, &error);
+    const bool written =
+        m_durum == TDurum::dYeni ? m_store.insertItem(item, &error) : m_store.updateItem(m_id, item, &error);
     if (!written) {
         m_prompts.error(this, text::HataBaslik, error);
         return;

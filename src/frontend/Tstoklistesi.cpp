@@ -38,15 +38,9 @@ QString displayedPrice(const QVariant& value)
 } // namespace
 
 Tstoklistesi::Tstoklistesi(QSqlDatabase db, StockStore& store, TListeDurumu durum, Prompts prompts, QWidget* parent)
-    : QDialog(parent)
-    , m_db(std::move(db))
-    , m_store(store)
-    , m_durum(durum)
-    , m_prompts(std::move(prompts))
-    , m_model(new QSqlQueryModel(this))
-    , m_grid(new QTableView)
-    , m_footer(new QLabel)
-    , m_noData(new QLabel(text::VeriYok))
+    : QDialog(parent), m_db(std::move(db)), m_store(store), m_durum(durum), m_prompts(std::move(prompts)),
+      m_model(new QSqlQueryModel(this)), m_grid(new QTableView), m_footer(new QLabel),
+      m_noData(new QLabel(text::VeriYok))
 {
     runCard = [](Tstokduzelt& card) { return card.exec(); };
     setWindowTitle(QStringLiteral("Stok Listesi"));

@@ -13,7 +13,8 @@ void configure(const PaperOptions& paper, data::DataSet& data)
 {
     data.close();
     // A design file carries no password: the user's credential store gives it back.
-    data.connectionString = kalvora::data::CredentialStore(kalvora::data::CredentialStore::userFile()).join(paper.ConString);
+    data.connectionString =
+        kalvora::data::CredentialStore(kalvora::data::CredentialStore::userFile()).join(paper.ConString);
     data.commandText = paper.SQL.lines.join(u'\n');
     data.indexFieldNames = paper.DataSira;
 }

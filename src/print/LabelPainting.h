@@ -9,7 +9,7 @@ class QPainter;
 namespace kalvora {
 class Block;
 class BlockDocument;
-}
+} // namespace kalvora
 
 namespace kalvora::print {
 
@@ -22,7 +22,7 @@ struct RunProgress {
     int page = 1;          // sheet number, 1-based
     int row = 1;
     int column = 1;
-    QPointF origin;        // the cell's top-left corner on the sheet, millimetres
+    QPointF origin; // the cell's top-left corner on the sheet, millimetres
 };
 using ProgressHook = std::function<void(const RunProgress&)>;
 

@@ -56,8 +56,7 @@ public:
         m_painter.setPen(QPen(QColor(0xC0, 0xC0, 0xC0), 0.05));
         m_painter.setBrush(Qt::NoBrush);
         const double inset = 0.025; // the pen lies inside the cell
-        m_painter.drawPath(cellOutline(m_paper.Width - 2 * inset, m_paper.Height - 2 * inset)
-                               .translated(inset, inset));
+        m_painter.drawPath(cellOutline(m_paper.Width - 2 * inset, m_paper.Height - 2 * inset).translated(inset, inset));
         return m_painter;
     }
 

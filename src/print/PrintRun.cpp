@@ -73,7 +73,8 @@ int PrintLabels(BlockDocument& document, const PrintTarget& target, data::DataSe
         scope.beginLabel();
         paintLabel(document, surface.cell(origin, paper.Width, paper.Height));
         if (hooks.progress)
-            hooks.progress({paper.LabelNo, paper.SequenceNo, data ? data->recordNo() : 0, page, cell.row, cell.column, origin});
+            hooks.progress(
+                {paper.LabelNo, paper.SequenceNo, data ? data->recordNo() : 0, page, cell.row, cell.column, origin});
         labels.labelDone();
     }
     return page;

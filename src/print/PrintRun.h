@@ -11,8 +11,8 @@ class DataSet;
 namespace kalvora::print {
 
 struct RunHooks {
-    ProgressHook progress;       // after every label
-    script::PromptHook prompt;   // DEGERGIR's box; empty takes the default
+    ProgressHook progress;     // after every label
+    script::PromptHook prompt; // DEGERGIR's box; empty takes the default
 };
 
 // The print run: the document in millimetres, the printer captured for the sheet, every label

@@ -40,8 +40,8 @@ void setUp(QPrinter& printer, const PaperOptions& paper, const PrintTarget& targ
     }
     printer.setDocName(QStringLiteral("Kalvorav5"));
     printer.setFullPage(false);
-    const QPageSize sheet(QSizeF(paper.TamSayfaGenislik, paper.TamSayfaYukseklik), QPageSize::Millimeter,
-                          QString(), QPageSize::ExactMatch);
+    const QPageSize sheet(QSizeF(paper.TamSayfaGenislik, paper.TamSayfaYukseklik), QPageSize::Millimeter, QString(),
+                          QPageSize::ExactMatch);
     printer.setPageLayout(QPageLayout(sheet, QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
     printer.setPageMargins(printer.pageLayout().minimumMargins(), QPageLayout::Millimeter);
 }

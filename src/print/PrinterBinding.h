@@ -11,7 +11,7 @@ class QPrinter;
 namespace kalvora {
 class BlockDocument;
 class PaperOptions;
-}
+} // namespace kalvora
 
 namespace kalvora::print {
 

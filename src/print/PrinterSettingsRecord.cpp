@@ -29,7 +29,8 @@ bool readKey(PrinterSettings& s, QByteArrayView key, const QString& value)
     else if (key == "copies")
         s.copies = qMax(1, number);
     else if (key == "duplex")
-        s.duplex = number >= 0 && number <= QPrinter::DuplexShortSide ? QPrinter::DuplexMode(number) : QPrinter::DuplexNone;
+        s.duplex =
+            number >= 0 && number <= QPrinter::DuplexShortSide ? QPrinter::DuplexMode(number) : QPrinter::DuplexNone;
     else if (key == "color")
         s.colorMode = number == QPrinter::GrayScale ? QPrinter::GrayScale : QPrinter::Color;
     else if (key == "paperWidth")

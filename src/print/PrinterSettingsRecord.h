@@ -18,7 +18,7 @@ struct PrinterSettings {
     int copies = 1;
     QPrinter::DuplexMode duplex = QPrinter::DuplexNone;
     QPrinter::ColorMode colorMode = QPrinter::Color;
-    int paperWidth = 0;  // tenths of a millimetre; 0 when no sheet was set
+    int paperWidth = 0; // tenths of a millimetre; 0 when no sheet was set
     int paperLength = 0;
     // Lines of the record this version does not know, written back unchanged.
     QList<QByteArray> unknownLines;

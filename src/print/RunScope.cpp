@@ -37,8 +37,7 @@ void LinkBlocksToPaper(BlockDocument& document)
         block->setPaper(&document.Paper());
 }
 
-RunScope::RunScope(BlockDocument& document, const script::ScriptRecord* record, script::PromptHook prompt,
-                   EndState end)
+RunScope::RunScope(BlockDocument& document, const script::ScriptRecord* record, script::PromptHook prompt, EndState end)
     : m_document(document), m_unit(document.unitType()), m_end(end)
 {
     switchDocumentUnit(document, UnitType::Millimeter);

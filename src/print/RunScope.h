@@ -9,7 +9,7 @@
 namespace kalvora {
 class Block;
 class BlockDocument;
-}
+} // namespace kalvora
 
 namespace kalvora::print {
 

@@ -9,13 +9,11 @@ namespace kalvora::print {
 
 SheetWalk::SheetWalk(int rows, int columns, int startRow, int startColumn)
     : m_rows(rows), m_columns(columns), m_row(std::max(1, startRow)), m_column(std::max(1, startColumn))
-{
-}
+{}
 
 SheetWalk::SheetWalk(const PaperOptions& paper)
     : SheetWalk(paper.EtiketSatir, paper.EtiketSutun, paper.BaslangicSatir, paper.BaslangicSutun)
-{
-}
+{}
 
 SheetCell SheetWalk::next()
 {

@@ -62,7 +62,7 @@ constexpr Builtin kBuiltins[] = {
     {"SANIYE", 1, 1, saniye},
 };
 
-}  // namespace
+} // namespace
 
 std::optional<std::uint8_t> findBuiltin(QStringView name)
 {
@@ -77,8 +77,14 @@ std::optional<std::uint8_t> findBuiltin(QStringView name)
     return std::nullopt;
 }
 
-const Builtin& builtinAt(std::uint8_t index) { return kBuiltins[index]; }
+const Builtin& builtinAt(std::uint8_t index)
+{
+    return kBuiltins[index];
+}
 
-std::uint8_t choiceBuiltin() { return *findBuiltin(u"EGER"); }
+std::uint8_t choiceBuiltin()
+{
+    return *findBuiltin(u"EGER");
+}
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

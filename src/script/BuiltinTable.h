@@ -20,10 +20,10 @@ struct EvalEnv {
 using BuiltinFunction = Value (*)(std::span<const Value> args, const EvalEnv& env);
 
 struct Builtin {
-    const char* name;  // in capitals
+    const char* name; // in capitals
     int minArgs;
-    int maxArgs;       // -1: any number
-    BuiltinFunction function;  // null for EGER, which the evaluator runs itself
+    int maxArgs;              // -1: any number
+    BuiltinFunction function; // null for EGER, which the evaluator runs itself
 };
 
 // Index of the built-in with this name, compared without regard to case (a dotted capital I
@@ -82,4 +82,4 @@ Value gun(std::span<const Value>, const EvalEnv&);
 Value dakika(std::span<const Value>, const EvalEnv&);
 Value saniye(std::span<const Value>, const EvalEnv&);
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

@@ -25,9 +25,12 @@ CivilTime civil(const Value& v, const EvalEnv& env)
     return *parts;
 }
 
-}  // namespace
+} // namespace
 
-Value tarih(std::span<const Value>, const EvalEnv& env) { return DateTime{std::floor(now(env).serial)}; }
+Value tarih(std::span<const Value>, const EvalEnv& env)
+{
+    return DateTime{std::floor(now(env).serial)};
+}
 
 // SAAT alone is the current time; SAAT(d) is the hour of d, like the other date parts.
 Value saat(std::span<const Value> a, const EvalEnv& env)
@@ -38,7 +41,10 @@ Value saat(std::span<const Value> a, const EvalEnv& env)
     return DateTime{serial - std::floor(serial)};
 }
 
-Value tarihSaat(std::span<const Value>, const EvalEnv& env) { return now(env); }
+Value tarihSaat(std::span<const Value>, const EvalEnv& env)
+{
+    return now(env);
+}
 
 Value tarihF(std::span<const Value> a, const EvalEnv& env)
 {
@@ -49,10 +55,25 @@ Value tarihF(std::span<const Value> a, const EvalEnv& env)
     return checkedText(*text);
 }
 
-Value yil(std::span<const Value> a, const EvalEnv& env) { return qint64(civil(a[0], env).date.year()); }
-Value ay(std::span<const Value> a, const EvalEnv& env) { return qint64(civil(a[0], env).date.month()); }
-Value gun(std::span<const Value> a, const EvalEnv& env) { return qint64(civil(a[0], env).date.day()); }
-Value dakika(std::span<const Value> a, const EvalEnv& env) { return qint64(civil(a[0], env).time.minute()); }
-Value saniye(std::span<const Value> a, const EvalEnv& env) { return qint64(civil(a[0], env).time.second()); }
+Value yil(std::span<const Value> a, const EvalEnv& env)
+{
+    return qint64(civil(a[0], env).date.year());
+}
+Value ay(std::span<const Value> a, const EvalEnv& env)
+{
+    return qint64(civil(a[0], env).date.month());
+}
+Value gun(std::span<const Value> a, const EvalEnv& env)
+{
+    return qint64(civil(a[0], env).date.day());
+}
+Value dakika(std::span<const Value> a, const EvalEnv& env)
+{
+    return qint64(civil(a[0], env).time.minute());
+}
+Value saniye(std::span<const Value> a, const EvalEnv& env)
+{
+    return qint64(civil(a[0], env).time.second());
+}
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

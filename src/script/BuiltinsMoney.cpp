@@ -20,7 +20,7 @@ Value amount(std::span<const Value> a, const EvalEnv& env, QStringView pattern)
     return formatNumber(toReal(a[0], env.formats), pattern, env.formats);
 }
 
-}  // namespace
+} // namespace
 
 Value sayiFormatla(std::span<const Value> a, const EvalEnv& env)
 {
@@ -33,10 +33,22 @@ Value format(std::span<const Value> a, const EvalEnv& env)
     return formatPrintf(toText(a[0], env.formats), a[1], env.formats);
 }
 
-Value tlYaz(std::span<const Value> a, const EvalEnv& env) { return amount(a, env, u"#,###,##0.00 TL"); }
-Value yeniTlYaz(std::span<const Value> a, const EvalEnv& env) { return amount(a, env, u"#,###,##0.00 YTL"); }
-Value usdYaz(std::span<const Value> a, const EvalEnv& env) { return amount(a, env, u"$ #,###,##0.00"); }
-Value euroYaz(std::span<const Value> a, const EvalEnv& env) { return amount(a, env, u"€ #,###,##0.00"); }
+Value tlYaz(std::span<const Value> a, const EvalEnv& env)
+{
+    return amount(a, env, u"#,###,##0.00 TL");
+}
+Value yeniTlYaz(std::span<const Value> a, const EvalEnv& env)
+{
+    return amount(a, env, u"#,###,##0.00 YTL");
+}
+Value usdYaz(std::span<const Value> a, const EvalEnv& env)
+{
+    return amount(a, env, u"$ #,###,##0.00");
+}
+Value euroYaz(std::span<const Value> a, const EvalEnv& env)
+{
+    return amount(a, env, u"€ #,###,##0.00");
+}
 
 Value tamYaz(std::span<const Value> a, const EvalEnv& env)
 {
@@ -63,4 +75,4 @@ Value artek(std::span<const Value> a, const EvalEnv& env)
     return s;
 }
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

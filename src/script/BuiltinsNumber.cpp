@@ -18,7 +18,10 @@ namespace kalvora::script {
 
 namespace {
 
-double real(const Value& v, const EvalEnv& env) { return toReal(v, env.formats); }
+double real(const Value& v, const EvalEnv& env)
+{
+    return toReal(v, env.formats);
+}
 
 // A real number that is whole and fits 64 bits as a whole number, otherwise as it is.
 Value wholeIfPossible(double r)
@@ -47,8 +50,7 @@ Value sum(std::span<const Value> args, const EvalEnv& env)
     return total;
 }
 
-template <typename Better>
-Value extreme(std::span<const Value> args, const EvalEnv& env, Better better)
+template <typename Better> Value extreme(std::span<const Value> args, const EvalEnv& env, Better better)
 {
     const auto values = numbers(args, env);
     if (values.isEmpty())
@@ -61,7 +63,7 @@ Value extreme(std::span<const Value> args, const EvalEnv& env, Better better)
     return best;
 }
 
-}  // namespace
+} // namespace
 
 Value sayidanYaziya(std::span<const Value> a, const EvalEnv& env)
 {
@@ -73,7 +75,10 @@ Value tamsayidanYaziya(std::span<const Value> a, const EvalEnv& env)
     return wholeNumberText(toWhole(a[0], env.formats), env.formats);
 }
 
-Value yazidanSayiya(std::span<const Value> a, const EvalEnv& env) { return real(a[0], env); }
+Value yazidanSayiya(std::span<const Value> a, const EvalEnv& env)
+{
+    return real(a[0], env);
+}
 
 Value yazidanTamsayiya(std::span<const Value> a, const EvalEnv& env)
 {
@@ -84,7 +89,10 @@ Value yazidanTamsayiya(std::span<const Value> a, const EvalEnv& env)
     return *whole;
 }
 
-Value topla(std::span<const Value> a, const EvalEnv& env) { return sum(a, env); }
+Value topla(std::span<const Value> a, const EvalEnv& env)
+{
+    return sum(a, env);
+}
 
 Value ortalama(std::span<const Value> a, const EvalEnv& env)
 {
@@ -110,7 +118,10 @@ Value frac(std::span<const Value> a, const EvalEnv& env)
     return x - std::trunc(x);
 }
 
-Value intPart(std::span<const Value> a, const EvalEnv& env) { return std::trunc(real(a[0], env)); }
+Value intPart(std::span<const Value> a, const EvalEnv& env)
+{
+    return std::trunc(real(a[0], env));
+}
 
 Value pozitif(std::span<const Value> a, const EvalEnv& env)
 {
@@ -151,4 +162,4 @@ Value isNullFunction(std::span<const Value> a, const EvalEnv&)
     return Value(std::in_place_type<bool>, empty);
 }
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

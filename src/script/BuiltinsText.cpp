@@ -10,10 +10,19 @@ namespace kalvora::script {
 
 namespace {
 
-QString text(const Value& v, const EvalEnv& env) { return toText(v, env.formats); }
-qint64 whole(const Value& v, const EvalEnv& env) { return toWhole(v, env.formats); }
+QString text(const Value& v, const EvalEnv& env)
+{
+    return toText(v, env.formats);
+}
+qint64 whole(const Value& v, const EvalEnv& env)
+{
+    return toWhole(v, env.formats);
+}
 
-bool isBlankOrControl(QChar c) { return c.unicode() <= 0x20; }
+bool isBlankOrControl(QChar c)
+{
+    return c.unicode() <= 0x20;
+}
 
 // k characters from the 0-based position `from`; positions and counts outside the text shrink.
 QString slice(const QString& s, qint64 from, qint64 count)
@@ -41,7 +50,7 @@ QString padding(const QString& s, const QString& fill, qint64 length)
     return fill.repeated(qsizetype(times));
 }
 
-}  // namespace
+} // namespace
 
 Value kopyala(std::span<const Value> a, const EvalEnv& env)
 {
@@ -54,7 +63,10 @@ Value sagdanKopyala(std::span<const Value> a, const EvalEnv& env)
     return lastCharacters(text(a[0], env), whole(a[1], env));
 }
 
-Value soldan(std::span<const Value> a, const EvalEnv& env) { return slice(text(a[0], env), 0, whole(a[1], env)); }
+Value soldan(std::span<const Value> a, const EvalEnv& env)
+{
+    return slice(text(a[0], env), 0, whole(a[1], env));
+}
 
 Value sagdan(std::span<const Value> a, const EvalEnv& env)
 {
@@ -124,4 +136,4 @@ Value degerGir(std::span<const Value> a, const EvalEnv& env)
     return checkedText(env.context.prompt(text(a[0], env), text(a[1], env), defaultText));
 }
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

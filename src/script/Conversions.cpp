@@ -102,4 +102,4 @@ QString checkedText(QString text)
     return text;
 }
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

@@ -27,4 +27,4 @@ Value realResult(double value);
 // Fails with "Metin çok uzun." past kMaxTextLength.
 QString checkedText(QString text);
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

@@ -47,7 +47,10 @@ private:
         case u'd': day(count); break;
         case u'm': monthOrMinute(c == u'M', count); return true;
         case u'y': out_ += count <= 2 ? padded(d.year() % 100, 2) : padded(d.year(), 4); break;
-        case u'h': out_ += padded(t.hour(), count >= 2 ? 2 : 1); afterHour_ = true; return true;
+        case u'h':
+            out_ += padded(t.hour(), count >= 2 ? 2 : 1);
+            afterHour_ = true;
+            return true;
         case u'n': out_ += padded(t.minute(), count >= 2 ? 2 : 1); break;
         case u's': out_ += padded(t.second(), count >= 2 ? 2 : 1); break;
         case u'z': out_ += padded(t.msec(), count >= 3 ? 3 : 1); break;
@@ -88,7 +91,7 @@ private:
     bool afterHour_ = false;
 };
 
-}  // namespace
+} // namespace
 
 std::optional<QString> formatDateTime(DateTime value, QStringView pattern, const LocaleFormats& formats)
 {
@@ -98,4 +101,4 @@ std::optional<QString> formatDateTime(DateTime value, QStringView pattern, const
     return DateWriter(*civil, formats).run(pattern);
 }
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

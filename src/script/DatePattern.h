@@ -24,4 +24,4 @@ namespace kalvora::script {
 // Nothing when the day count lies outside the years 1 to 9999.
 std::optional<QString> formatDateTime(DateTime value, QStringView pattern, const LocaleFormats& formats);
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

@@ -9,10 +9,10 @@ namespace kalvora::script {
 
 namespace {
 
-constexpr qint64 kEpochJulianDay = 2415019;  // 30 December 1899
+constexpr qint64 kEpochJulianDay = 2415019; // 30 December 1899
 constexpr double kMsPerDay = 86400000.0;
-constexpr double kFirstSerial = -693593.0;   // 1 January 0001
-constexpr double kEndSerial = 2958466.0;     // 1 January 10000
+constexpr double kFirstSerial = -693593.0; // 1 January 0001
+constexpr double kEndSerial = 2958466.0;   // 1 January 10000
 
 struct NumberGroup {
     int value = 0;
@@ -21,7 +21,7 @@ struct NumberGroup {
 
 struct Scan {
     std::vector<NumberGroup> numbers;
-    int pmShift = -1;  // -1 no AM/PM, 0 AM, 12 PM
+    int pmShift = -1; // -1 no AM/PM, 0 AM, 12 PM
     bool ok = true;
 };
 
@@ -108,7 +108,7 @@ bool yearHasTwoDigits(QStringView text, const QString& order)
     return false;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<CivilTime> toCivil(DateTime value)
 {
@@ -130,7 +130,10 @@ DateTime fromCivil(QDate date, QTime time)
     return DateTime{day + fraction};
 }
 
-DateTime fromQDateTime(const QDateTime& moment) { return fromCivil(moment.date(), moment.time()); }
+DateTime fromQDateTime(const QDateTime& moment)
+{
+    return fromCivil(moment.date(), moment.time());
+}
 
 QString dateTimeText(DateTime value, const LocaleFormats& formats)
 {
@@ -178,4 +181,4 @@ std::optional<DateTime> readDateTime(QStringView text, const LocaleFormats& form
     return fromCivil(date, *time);
 }
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

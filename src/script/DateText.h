@@ -30,4 +30,4 @@ QString dateTimeText(DateTime value, const LocaleFormats& formats);
 // the current year), optionally followed by a time h:m[:s[.z]] with AM/PM; or a time alone.
 std::optional<DateTime> readDateTime(QStringView text, const LocaleFormats& formats);
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

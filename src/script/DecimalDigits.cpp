@@ -22,7 +22,7 @@ void trimZeros(DecimalDigits& d)
     d.pointPosition -= int(first);
 }
 
-}  // namespace
+} // namespace
 
 DecimalDigits decimalDigitsOf(double value)
 {
@@ -31,7 +31,7 @@ DecimalDigits decimalDigitsOf(double value)
         return d;
     char buffer[64];
     const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    const std::string text(buffer, r.ptr);  // "1.2345e+03"
+    const std::string text(buffer, r.ptr); // "1.2345e+03"
     const auto e = text.find('e');
     for (char c : text.substr(0, e)) {
         if (c != '.')
@@ -88,4 +88,4 @@ std::string fractionDigits(const DecimalDigits& d, int decimals)
     return fraction;
 }
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

@@ -22,4 +22,4 @@ DecimalDigits roundedDigits(DecimalDigits d, int keep);
 std::string wholeDigits(const DecimalDigits& d);
 std::string fractionDigits(const DecimalDigits& d, int decimals);
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

@@ -29,4 +29,4 @@ inline ScriptResult EvaluateScript(const ScriptContext& context, const QString& 
     return ScriptProgram(expression).evaluate(context);
 }
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

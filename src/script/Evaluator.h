@@ -12,4 +12,4 @@ Value evaluate(const Node& node, const EvalEnv& env);
 // the context, any other name itself (see ScriptContext.h).
 Value resolveRunName(const Node& node, std::span<const Value> args, const EvalEnv& env);
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

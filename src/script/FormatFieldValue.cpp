@@ -37,7 +37,7 @@ std::optional<QString> asDate(const Value& value, const QString& text, const QSt
     return formatDateTime(DateTime{std::floor(moment->serial)}, pattern, formats);
 }
 
-}  // namespace
+} // namespace
 
 QString FormatFieldValue(TFormatSekli sekli, const QString& gFormat, const Value& value, const LocaleFormats& formats)
 {
@@ -54,4 +54,4 @@ QString FormatFieldValue(TFormatSekli sekli, const QString& gFormat, const Value
     return formatted.value_or(text);
 }
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

@@ -18,4 +18,4 @@ enum class TFormatSekli { fmMetin = 0, fmSayi = 1, FmTarih = 2 };
 // never fails.
 QString FormatFieldValue(TFormatSekli sekli, const QString& gFormat, const Value& value, const LocaleFormats& formats);
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

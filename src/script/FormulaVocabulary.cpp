@@ -5,12 +5,13 @@ namespace kalvora::script {
 std::vector<VocabularyGroup> formulaVocabulary()
 {
     return {
-        {QStringLiteral("Sabitler"), {QStringLiteral("''"), QStringLiteral("False"), QStringLiteral("NULL"),
-                                      QStringLiteral("True")}},
-        {QStringLiteral("Aritmetik"), {QStringLiteral("-"), QStringLiteral("*"), QStringLiteral("/"),
-                                       QStringLiteral("+")}},
-        {QStringLiteral("Karşılaştırma"), {QStringLiteral("<"), QStringLiteral("<="), QStringLiteral("<>"),
-                                           QStringLiteral("="), QStringLiteral(">"), QStringLiteral(">=")}},
+        {QStringLiteral("Sabitler"),
+         {QStringLiteral("''"), QStringLiteral("False"), QStringLiteral("NULL"), QStringLiteral("True")}},
+        {QStringLiteral("Aritmetik"),
+         {QStringLiteral("-"), QStringLiteral("*"), QStringLiteral("/"), QStringLiteral("+")}},
+        {QStringLiteral("Karşılaştırma"),
+         {QStringLiteral("<"), QStringLiteral("<="), QStringLiteral("<>"), QStringLiteral("="), QStringLiteral(">"),
+          QStringLiteral(">=")}},
         {QStringLiteral("Mantık"), {QStringLiteral("AND"), QStringLiteral("NOT"), QStringLiteral("OR")}},
         {QStringLiteral("Dönüşümler"),
          {QStringLiteral("SAYIDANYAZIYA(%n)"), QStringLiteral("TAMSAYIDANYAZIYA(%n)"),
@@ -36,11 +37,10 @@ std::vector<VocabularyGroup> formulaVocabulary()
          {QStringLiteral("BUYUKHARF(%s)"), QStringLiteral("KIRP(%s)"), QStringLiteral("KOPYALA(%s, %n, %n)"),
           QStringLiteral("KUCUKHARF(%s)"), QStringLiteral("SAGDAN(%s,%n)"), QStringLiteral("SAGDANKIRP(%s)"),
           QStringLiteral("SAGDANKOPYALA(%s,%n,%n)"), QStringLiteral("SAGINADOLDUR(%s,%s,%n)"),
-          QStringLiteral("SOLDAN(%s,%n)"), QStringLiteral("SOLDANKIRP(%s)"),
-          QStringLiteral("SOLUNADOLDUR(%s,%s,%n)")}},
+          QStringLiteral("SOLDAN(%s,%n)"), QStringLiteral("SOLDANKIRP(%s)"), QStringLiteral("SOLUNADOLDUR(%s,%s,%n)")}},
         {QStringLiteral("Etiket Değerleri"),
          {QStringLiteral("#ETIKETNO"), QStringLiteral("SAYAC(%n,%n)"), QStringLiteral("SAYACAGENEL(%n,%n)")}},
     };
 }
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

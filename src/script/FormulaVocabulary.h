@@ -19,4 +19,4 @@ struct VocabularyGroup {
 // TRANSPOZE, DEGERGIR, FORMAT, ARTEK, FRAC, INT, DIV and ISNULL work but are not offered.
 std::vector<VocabularyGroup> formulaVocabulary();
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

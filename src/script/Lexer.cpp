@@ -10,9 +10,18 @@ namespace kalvora::script {
 
 namespace {
 
-bool isNameStart(QChar c) { return c.isLetter() || c == u'_' || c == u'#'; }
-bool isNamePart(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'.'; }
-bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isNameStart(QChar c)
+{
+    return c.isLetter() || c == u'_' || c == u'#';
+}
+bool isNamePart(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_' || c == u'.';
+}
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 class Lexer {
 public:
@@ -70,8 +79,8 @@ private:
         }
         double value = 0;
         const auto rr = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-        const bool tiny = ascii.find("e-") != std::string::npos || ascii.find("E-") != std::string::npos
-            || ascii.starts_with("0.");
+        const bool tiny =
+            ascii.find("e-") != std::string::npos || ascii.find("E-") != std::string::npos || ascii.starts_with("0.");
         if (rr.ec == std::errc::result_out_of_range && tiny)
             value = 0.0;
         else if (rr.ec != std::errc() || !std::isfinite(value))
@@ -139,8 +148,16 @@ private:
         case u'(': t.kind = TokenKind::LeftParen; break;
         case u')': t.kind = TokenKind::RightParen; break;
         case u',': t.kind = TokenKind::Comma; break;
-        case u'+': case u'-': case u'*': case u'/': case u'^': case u'&':
-        case u'=': case u'<': case u'>': case u'!': break;
+        case u'+':
+        case u'-':
+        case u'*':
+        case u'/':
+        case u'^':
+        case u'&':
+        case u'=':
+        case u'<':
+        case u'>':
+        case u'!': break;
         default: throw SyntaxError{t.position, messages::unknownCharacter(QString(c))};
         }
         t.text = QString(c);
@@ -151,8 +168,11 @@ private:
     qsizetype i_ = 0;
 };
 
-}  // namespace
+} // namespace
 
-std::vector<Token> tokenize(QStringView expression) { return Lexer(expression).run(); }
+std::vector<Token> tokenize(QStringView expression)
+{
+    return Lexer(expression).run();
+}
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

@@ -13,9 +13,9 @@ enum class TokenKind { Number, Text, Name, LeftParen, RightParen, Comma, Operato
 
 struct Token {
     TokenKind kind = TokenKind::End;
-    QString text;       // the name, the text without quotes, the number or the operator as written
-    Value number;       // Number: whole when it fits 64 bits, else real
-    int position = 0;   // 1-based character position in the expression
+    QString text;     // the name, the text without quotes, the number or the operator as written
+    Value number;     // Number: whole when it fits 64 bits, else real
+    int position = 0; // 1-based character position in the expression
 };
 
 // Thrown while parsing: where, and what went wrong there.
@@ -29,4 +29,4 @@ struct SyntaxError {
 // and '.', optionally starting with '#'.
 std::vector<Token> tokenize(QStringView expression);
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

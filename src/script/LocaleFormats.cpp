@@ -4,7 +4,10 @@ namespace kalvora::script {
 
 namespace {
 
-QChar firstChar(const QString& s, QChar fallback) { return s.size() == 1 ? s.front() : fallback; }
+QChar firstChar(const QString& s, QChar fallback)
+{
+    return s.size() == 1 ? s.front() : fallback;
+}
 
 // The first character of a Qt date or time pattern that is neither a pattern letter nor a blank.
 QChar separatorOf(const QString& pattern, QChar fallback)
@@ -34,19 +37,15 @@ QString dateOrderOf(const QString& pattern)
     return order.size() == 3 ? order : QStringLiteral("DMY");
 }
 
-}  // namespace
+} // namespace
 
 LocaleFormats::LocaleFormats(const QLocale& l)
-    : locale(l),
-      decimalSeparator(firstChar(l.decimalPoint(), u'.')),
-      groupSeparator(firstChar(l.groupSeparator(), u',')),
-      minusSign(firstChar(l.negativeSign(), u'-')),
-      zeroDigit(firstChar(l.zeroDigit(), u'0')),
-      dateSeparator(separatorOf(l.dateFormat(QLocale::ShortFormat), u'/')),
+    : locale(l), decimalSeparator(firstChar(l.decimalPoint(), u'.')),
+      groupSeparator(firstChar(l.groupSeparator(), u',')), minusSign(firstChar(l.negativeSign(), u'-')),
+      zeroDigit(firstChar(l.zeroDigit(), u'0')), dateSeparator(separatorOf(l.dateFormat(QLocale::ShortFormat), u'/')),
       timeSeparator(separatorOf(l.timeFormat(QLocale::ShortFormat), u':')),
       shortDateFormat(l.dateFormat(QLocale::ShortFormat)),
-      longTimeFormat(withoutTimeZone(l.timeFormat(QLocale::LongFormat))),
-      dateOrder(dateOrderOf(shortDateFormat))
+      longTimeFormat(withoutTimeZone(l.timeFormat(QLocale::LongFormat))), dateOrder(dateOrderOf(shortDateFormat))
 {
     for (int month = 1; month <= 12; ++month) {
         shortMonthNames << l.monthName(month, QLocale::ShortFormat);
@@ -58,4 +57,4 @@ LocaleFormats::LocaleFormats(const QLocale& l)
     }
 }
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

@@ -16,16 +16,16 @@ struct LocaleFormats {
     QChar decimalSeparator;
     QChar groupSeparator;
     QChar minusSign;
-    QChar zeroDigit;  // '0' for the usual locales; other digit sets are mapped from ASCII
+    QChar zeroDigit; // '0' for the usual locales; other digit sets are mapped from ASCII
     QChar dateSeparator;
     QChar timeSeparator;
-    QString shortDateFormat;  // Qt pattern of the short date
-    QString longTimeFormat;   // Qt pattern of the long time, without a time zone
-    QString dateOrder;        // "DMY", "MDY" or "YMD": order of the numbers in a short date
-    QStringList shortMonthNames;  // 12 entries, January first
+    QString shortDateFormat;     // Qt pattern of the short date
+    QString longTimeFormat;      // Qt pattern of the long time, without a time zone
+    QString dateOrder;           // "DMY", "MDY" or "YMD": order of the numbers in a short date
+    QStringList shortMonthNames; // 12 entries, January first
     QStringList longMonthNames;
-    QStringList shortDayNames;  // 7 entries, Sunday first (the order of the ddd pattern)
+    QStringList shortDayNames; // 7 entries, Sunday first (the order of the ddd pattern)
     QStringList longDayNames;
 };
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

@@ -15,13 +15,13 @@ enum class ItemKind { Literal, WholeDigit, Point, FractionDigit, Exponent };
 
 struct Item {
     ItemKind kind;
-    QString text;  // Literal: the text; Exponent: "E" as written
+    QString text; // Literal: the text; Exponent: "E" as written
 };
 
 struct Layout {
     std::vector<Item> items;
-    int wholePlaces = 0, wholeShown = 0;        // places before the point; of them always shown
-    int fractionPlaces = 0, fractionShown = 0;  // places after the point; of them always shown
+    int wholePlaces = 0, wholeShown = 0;       // places before the point; of them always shown
+    int fractionPlaces = 0, fractionShown = 0; // places after the point; of them always shown
     bool thousands = false;
     bool scientific = false, exponentSignAlways = false;
     int exponentDigits = 0;
@@ -81,7 +81,7 @@ void addDigit(Layout& layout, QChar c, bool afterPoint)
         layout.items.push_back({ItemKind::FractionDigit, {}});
     } else {
         if (c == u'0' && layout.wholeShown == 0)
-            layout.wholeShown = -1;  // first 0: every place from here on is shown
+            layout.wholeShown = -1; // first 0: every place from here on is shown
         if (layout.wholeShown < 0 || layout.wholeShown > 0)
             layout.wholeShown = layout.wholeShown < 0 ? 1 : layout.wholeShown + 1;
         ++layout.wholePlaces;
@@ -162,7 +162,7 @@ public:
     bool allZero() const
     {
         return digits_.whole.find_first_not_of('0') == std::string::npos
-            && digits_.fraction.find_first_not_of('0') == std::string::npos;
+               && digits_.fraction.find_first_not_of('0') == std::string::npos;
     }
 
     QString run()
@@ -237,7 +237,7 @@ private:
     QString out_;
 };
 
-}  // namespace
+} // namespace
 
 QString formatNumber(double value, QStringView pattern, const LocaleFormats& formats)
 {
@@ -260,4 +260,4 @@ QString formatNumber(double value, QStringView pattern, const LocaleFormats& for
     return showSign && !renderer.allZero() ? formats.minusSign + text : text;
 }
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

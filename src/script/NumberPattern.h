@@ -20,4 +20,4 @@ namespace kalvora::script {
 // more, or one that is not finite, is written in the shortest general form instead.
 QString formatNumber(double value, QStringView pattern, const LocaleFormats& formats);
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

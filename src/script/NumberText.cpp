@@ -8,7 +8,10 @@ namespace kalvora::script {
 
 namespace {
 
-bool isBlankOrControl(QChar c) { return c.unicode() <= 0x20; }
+bool isBlankOrControl(QChar c)
+{
+    return c.unicode() <= 0x20;
+}
 
 QStringView trimmed(QStringView text)
 {
@@ -33,7 +36,7 @@ std::string tidyExponent(std::string s)
     return mantissa + (negative ? "E-" : "E") + digits;
 }
 
-}  // namespace
+} // namespace
 
 QString localizedNumber(std::string_view ascii, const LocaleFormats& formats)
 {
@@ -56,7 +59,7 @@ QString localizedNumber(std::string_view ascii, const LocaleFormats& formats)
 QString generalNumberText(double value, const LocaleFormats& formats)
 {
     if (value == 0.0)
-        value = 0.0;  // no "-0"
+        value = 0.0; // no "-0"
     char buffer[64];
     const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     std::string text(buffer, r.ptr);
@@ -133,4 +136,4 @@ std::optional<qint64> roundToWhole(double value)
     return qint64(rounded);
 }
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

@@ -29,4 +29,4 @@ std::optional<qint64> readWholeNumber(QStringView text);
 // The nearest whole number, halves to the even neighbour; nothing when outside 64 bits.
 std::optional<qint64> roundToWhole(double value);
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

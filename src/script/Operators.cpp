@@ -14,7 +14,10 @@ namespace kalvora::script {
 
 namespace {
 
-[[noreturn]] void invalid() { fail(messages::invalidOperation()); }
+[[noreturn]] void invalid()
+{
+    fail(messages::invalidOperation());
+}
 
 // A number operand: numbers as they are, texts that read as numbers; nothing otherwise.
 std::optional<Value> numeric(const Value& v, const LocaleFormats& formats)
@@ -30,7 +33,10 @@ std::optional<Value> numeric(const Value& v, const LocaleFormats& formats)
     return std::nullopt;
 }
 
-double real(const Value& n) { return isWhole(n) ? double(std::get<qint64>(n)) : std::get<double>(n); }
+double real(const Value& n)
+{
+    return isWhole(n) ? double(std::get<qint64>(n)) : std::get<double>(n);
+}
 
 std::optional<qint64> wholeArithmetic(BinaryOp op, qint64 a, qint64 b)
 {
@@ -49,7 +55,7 @@ Value wholeDivision(BinaryOp op, qint64 a, qint64 b)
 {
     if (b == 0)
         fail(messages::divisionByZero());
-    if (b == -1)  // the one quotient that leaves 64 bits
+    if (b == -1) // the one quotient that leaves 64 bits
         return op == BinaryOp::Modulo ? Value(qint64(0)) : realResult(-double(a));
     return op == BinaryOp::Modulo ? a % b : a / b;
 }
@@ -111,8 +117,7 @@ Value arithmetic(BinaryOp op, const Value& a, const Value& b, const LocaleFormat
     return realArithmetic(op, real(*na), real(*nb));
 }
 
-template <typename T>
-int threeWay(const T& a, const T& b)
+template <typename T> int threeWay(const T& a, const T& b)
 {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
@@ -130,7 +135,7 @@ int compare(const Value& a, const Value& b, const LocaleFormats& formats)
     if (isDateTime(a) || isDateTime(b))
         return threeWay(toDateTime(a, formats).serial, toDateTime(b, formats).serial);
     const auto na = numeric(a, formats), nb = numeric(b, formats);
-    if (!na || !nb)  // a number against a text that is no number: compare the texts
+    if (!na || !nb) // a number against a text that is no number: compare the texts
         return threeWay(toText(a, formats).compare(toText(b, formats)), 0);
     if (isWhole(*na) && isWhole(*nb))
         return threeWay(std::get<qint64>(*na), std::get<qint64>(*nb));
@@ -167,7 +172,7 @@ Value logic(BinaryOp op, const Value& a, const Value& b, const LocaleFormats& fo
     return Value(std::in_place_type<bool>, isAnd ? (x && y) : (x || y));
 }
 
-}  // namespace
+} // namespace
 
 Value applyUnary(UnaryOp op, const Value& v, const LocaleFormats& formats)
 {
@@ -193,16 +198,17 @@ Value applyUnary(UnaryOp op, const Value& v, const LocaleFormats& formats)
 Value applyBinary(BinaryOp op, const Value& a, const Value& b, const LocaleFormats& formats)
 {
     switch (op) {
-    case BinaryOp::Join:
-        return checkedText(toText(a, formats) + toText(b, formats));
-    case BinaryOp::Equal: case BinaryOp::NotEqual: case BinaryOp::Less:
-    case BinaryOp::LessEqual: case BinaryOp::Greater: case BinaryOp::GreaterEqual:
-        return Value(std::in_place_type<bool>, comparison(op, a, b, formats));
-    case BinaryOp::And: case BinaryOp::Or:
-        return logic(op, a, b, formats);
-    default:
-        return arithmetic(op, a, b, formats);
+    case BinaryOp::Join: return checkedText(toText(a, formats) + toText(b, formats));
+    case BinaryOp::Equal:
+    case BinaryOp::NotEqual:
+    case BinaryOp::Less:
+    case BinaryOp::LessEqual:
+    case BinaryOp::Greater:
+    case BinaryOp::GreaterEqual: return Value(std::in_place_type<bool>, comparison(op, a, b, formats));
+    case BinaryOp::And:
+    case BinaryOp::Or: return logic(op, a, b, formats);
+    default: return arithmetic(op, a, b, formats);
     }
 }
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

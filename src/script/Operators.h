@@ -19,4 +19,4 @@ namespace kalvora::script {
 Value applyUnary(UnaryOp op, const Value& operand, const LocaleFormats& formats);
 Value applyBinary(BinaryOp op, const Value& left, const Value& right, const LocaleFormats& formats);
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

@@ -43,7 +43,7 @@ RunName runNameOf(const QString& name, size_t argumentCount)
         return RunName::None;
     if (name == u"SAYAC")
         return RunName::Sayac;
-    if (name == u"SAYACGENEL" || name == u"SAYACAGENEL")  // the builder spells it SAYACAGENEL
+    if (name == u"SAYACGENEL" || name == u"SAYACAGENEL") // the builder spells it SAYACAGENEL
         return RunName::SayacGenel;
     if (name == u"SAYACDATA")
         return RunName::SayacData;
@@ -130,8 +130,7 @@ private:
     }
 
     // Parses one level of left-grouping binary operators.
-    template <typename Operand, typename Match>
-    NodePtr leftChain(Operand operand, Match match)
+    template <typename Operand, typename Match> NodePtr leftChain(Operand operand, Match match)
     {
         NodePtr left = (this->*operand)();
         while (const auto op = match(peek())) {
@@ -144,9 +143,8 @@ private:
     NodePtr expression()
     {
         Nesting guard(*this, peek().position);
-        return leftChain(&Parser::conjunction, [](const Token& t) {
-            return isWord(t, u"OR") ? std::optional(BinaryOp::Or) : std::nullopt;
-        });
+        return leftChain(&Parser::conjunction,
+                         [](const Token& t) { return isWord(t, u"OR") ? std::optional(BinaryOp::Or) : std::nullopt; });
     }
 
     NodePtr conjunction()
@@ -160,8 +158,8 @@ private:
     {
         return leftChain(&Parser::additive, [](const Token& t) -> std::optional<BinaryOp> {
             static const std::pair<const char16_t*, BinaryOp> ops[] = {
-                {u"=", BinaryOp::Equal}, {u"<>", BinaryOp::NotEqual}, {u"!=", BinaryOp::NotEqual},
-                {u"<", BinaryOp::Less}, {u"<=", BinaryOp::LessEqual}, {u">", BinaryOp::Greater},
+                {u"=", BinaryOp::Equal},        {u"<>", BinaryOp::NotEqual},  {u"!=", BinaryOp::NotEqual},
+                {u"<", BinaryOp::Less},         {u"<=", BinaryOp::LessEqual}, {u">", BinaryOp::Greater},
                 {u">=", BinaryOp::GreaterEqual}};
             for (const auto& [symbol, op] : ops) {
                 if (isSymbol(t, symbol))
@@ -309,8 +307,11 @@ private:
     int nesting_ = 0;
 };
 
-}  // namespace
+} // namespace
 
-std::unique_ptr<Node> parseExpression(QStringView expression) { return Parser(expression).run(); }
+std::unique_ptr<Node> parseExpression(QStringView expression)
+{
+    return Parser(expression).run();
+}
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

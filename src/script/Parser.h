@@ -18,4 +18,4 @@ inline constexpr int kMaxHeight = 400;
 // + - &; * / DIV MOD; ^; prefix - + NOT !. Binary operators group from the left.
 std::unique_ptr<Node> parseExpression(QStringView expression);
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

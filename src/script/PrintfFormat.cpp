@@ -28,7 +28,8 @@ struct Spec {
 class PrintfWriter {
 public:
     PrintfWriter(const QString& pattern, const Value& value, const LocaleFormats& formats)
-        : p_(pattern), value_(value), formats_(formats) {}
+        : p_(pattern), value_(value), formats_(formats)
+    {}
 
     QString run()
     {
@@ -61,7 +62,7 @@ private:
     QString readSpec()
     {
         if (used_)
-            broken();  // only one value to format
+            broken(); // only one value to format
         used_ = true;
         Spec spec;
         const qsizetype start = i_;
@@ -187,11 +188,11 @@ private:
     QString out_;
 };
 
-}  // namespace
+} // namespace
 
 QString formatPrintf(const QString& pattern, const Value& value, const LocaleFormats& formats)
 {
     return checkedText(PrintfWriter(pattern, value, formats).run());
 }
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

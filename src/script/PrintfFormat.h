@@ -16,4 +16,4 @@ namespace kalvora::script {
 // second value, or its type cannot take the value.
 QString formatPrintf(const QString& pattern, const Value& value, const LocaleFormats& formats);
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

@@ -26,7 +26,7 @@ Value dataField(const Node& node, const ScriptRecord* record)
     return std::move(field->value);
 }
 
-}  // namespace
+} // namespace
 
 Value resolveRunName(const Node& node, std::span<const Value> args, const EvalEnv& env)
 {
@@ -42,4 +42,4 @@ Value resolveRunName(const Node& node, std::span<const Value> args, const EvalEn
     return node.literal;
 }
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

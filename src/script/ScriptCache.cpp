@@ -13,4 +13,4 @@ std::shared_ptr<const ScriptProgram> ScriptCache::program(const QString& express
     return parsed;
 }
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

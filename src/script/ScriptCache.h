@@ -24,4 +24,4 @@ private:
     qsizetype capacity_;
 };
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

@@ -27,8 +27,8 @@ namespace kalvora::script {
 
 // One field of the current record as the data layer sees it.
 struct FieldValue {
-    Value value;          // the typed value; null for a database NULL
-    QString displayText;  // the text the data set shows for it
+    Value value;         // the typed value; null for a database NULL
+    QString displayText; // the text the data set shows for it
 };
 
 // The current record of the run's data set. The data layer implements it; the field lookup
@@ -50,13 +50,13 @@ using ClockHook = std::function<QDateTime()>;
 using RandomHook = std::function<qint64(qint64 bound)>;
 
 struct ScriptContext {
-    qint64 sequenceNo = 1;               // SequenceNo of the run
-    qint64 labelNo = 1;                  // LabelNo of the run
-    const ScriptRecord* record = nullptr;  // current record; null without a data set
-    LocaleFormats formats;               // the system's number and date settings
-    PromptHook prompt;                   // empty: every DEGERGIR takes its default (headless)
-    ClockHook clock;                     // empty: QDateTime::currentDateTime()
-    RandomHook random;                   // empty: Qt's global random generator
+    qint64 sequenceNo = 1;                // SequenceNo of the run
+    qint64 labelNo = 1;                   // LabelNo of the run
+    const ScriptRecord* record = nullptr; // current record; null without a data set
+    LocaleFormats formats;                // the system's number and date settings
+    PromptHook prompt;                    // empty: every DEGERGIR takes its default (headless)
+    ClockHook clock;                      // empty: QDateTime::currentDateTime()
+    RandomHook random;                    // empty: Qt's global random generator
 };
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

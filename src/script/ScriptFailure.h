@@ -10,6 +10,9 @@ struct ScriptFailure {
     QString message;
 };
 
-[[noreturn]] inline void fail(const QString& message) { throw ScriptFailure{message}; }
+[[noreturn]] inline void fail(const QString& message)
+{
+    throw ScriptFailure{message};
+}
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

@@ -5,15 +5,15 @@
 // The user-facing texts of expression evaluation, each written once here.
 namespace kalvora::script::messages {
 
-QString invalidOperation();                      // an operator cannot take its operands
+QString invalidOperation(); // an operator cannot take its operands
 QString notANumber(const QString& text);
 QString notAWholeNumber(const QString& text);
 QString notADate(const QString& text);
 QString divisionByZero();
-QString numericOverflow();                       // a result too large for a number
-QString numberTooLarge();                        // a number too large for a whole number
+QString numericOverflow(); // a result too large for a number
+QString numberTooLarge();  // a number too large for a whole number
 QString textTooLong();
-QString badFormat(const QString& pattern);       // FORMAT's pattern does not fit its value
+QString badFormat(const QString& pattern); // FORMAT's pattern does not fit its value
 
 // Parse errors: "Formül hatası (<position>. karakter): <detail>" with one of the details below.
 QString syntaxError(int position, const QString& detail);
@@ -24,7 +24,7 @@ QString unknownCharacter(const QString& character);
 QString nestedTooDeep();
 QString literalTooLarge();
 QString wrongArgumentCount(const QString& function, const QString& counts);
-QString aValue();          // "bir değer", the "what" of a missing operand
-QString endOfFormula();    // "formülün sonu", the "what" after a complete expression
+QString aValue();       // "bir değer", the "what" of a missing operand
+QString endOfFormula(); // "formülün sonu", the "what" after a complete expression
 
-}  // namespace kalvora::script::messages
+} // namespace kalvora::script::messages

@@ -43,4 +43,4 @@ ScriptResult ScriptProgram::evaluate(const ScriptContext& context) const
     return {toText(r.value, context.formats), std::nullopt};
 }
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

@@ -52,4 +52,4 @@ private:
     std::optional<ScriptError> syntaxError_;
 };
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

@@ -44,9 +44,12 @@ QString signedText(qint64 n, int digits)
     return (n < 0 ? u'-' : u'+') + QStringLiteral("%1").arg(n < 0 ? -n : n, digits, 10, QLatin1Char('0'));
 }
 
-QString pairText(Pair p) { return signedText(p.first, 4) + u' ' + signedText(p.second, 3); }
+QString pairText(Pair p)
+{
+    return signedText(p.first, 4) + u' ' + signedText(p.second, 3);
+}
 
-}  // namespace
+} // namespace
 
 Value transpoze(std::span<const Value> a, const EvalEnv& env)
 {
@@ -55,10 +58,10 @@ Value transpoze(std::span<const Value> a, const EvalEnv& env)
         return QString();
     const Pair given = readPair(toText(a[0], env.formats));
     const Pair transposed{given.first + given.second, -given.second};
-    const bool swap = (given.first < 0 && given.second < 0) || (transposed.first > 0 && transposed.second > 0)
-        || given.first == 0;
+    const bool swap =
+        (given.first < 0 && given.second < 0) || (transposed.first > 0 && transposed.second > 0) || given.first == 0;
     const bool transposedWanted = (form == 1) != swap;
     return pairText(transposedWanted ? transposed : given);
 }
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

@@ -35,4 +35,4 @@ Value valueFromVariant(const QVariant& v)
     }
 }
 
-}  // namespace kalvora::script
+} // namespace kalvora::script

@@ -94,7 +94,8 @@ void TBlockViewer::PaintBuffer()
         p.restore();
     }
     if (m_showGrid)
-        paintGrid(p, GridScene{m, m_layout, m_viewKind, m_gridKind, m_rulerStep, m_gridHSize, m_gridVSize, m_gridColor});
+        paintGrid(p,
+                  GridScene{m, m_layout, m_viewKind, m_gridKind, m_rulerStep, m_gridHSize, m_gridVSize, m_gridColor});
     if (page)
         paintPageBorder(p, m, m_layout);
 
@@ -134,12 +135,19 @@ void TBlockViewer::paintEvent(QPaintEvent* event)
 void TBlockViewer::paintRulers(QPainter& p, const QRegion& region)
 {
     const QSize client = viewport()->size();
-    if (!region.intersects(QRect(0, 0, client.width(), RulerSize)) &&
-        !region.intersects(QRect(0, 0, RulerSize, client.height())))
+    if (!region.intersects(QRect(0, 0, client.width(), RulerSize))
+        && !region.intersects(QRect(0, 0, RulerSize, client.height())))
         return;
     const QPalette& pal = palette();
-    const RulerScene scene{mapping(), m_layout, m_rulerStep, client, m_mouse, m_rulerColor,
-                           pal.color(QPalette::Button), pal.color(QPalette::Base), pal.color(QPalette::ButtonText)};
+    const RulerScene scene{mapping(),
+                           m_layout,
+                           m_rulerStep,
+                           client,
+                           m_mouse,
+                           m_rulerColor,
+                           pal.color(QPalette::Button),
+                           pal.color(QPalette::Base),
+                           pal.color(QPalette::ButtonText)};
     paintHorizontalRuler(p, scene);
     paintVerticalRuler(p, scene);
     paintUnitCorner(p, scene);

@@ -65,8 +65,10 @@ void TBlockViewer::UpdateScrollBars()
     for (int pass = 0; pass < 3; ++pass) {
         const ViewLayout& l = m_layout;
         const QSize before = viewport()->size();
-        const ScrollBarState h = scrollBarState(l.area.width(), l.visible.width(), m_scroll.x(), m_horzScrollBar && doc);
-        const ScrollBarState v = scrollBarState(l.area.height(), l.visible.height(), m_scroll.y(), m_vertScrollBar && doc);
+        const ScrollBarState h =
+            scrollBarState(l.area.width(), l.visible.width(), m_scroll.x(), m_horzScrollBar && doc);
+        const ScrollBarState v =
+            scrollBarState(l.area.height(), l.visible.height(), m_scroll.y(), m_vertScrollBar && doc);
         applyBar(*horizontalScrollBar(), h);
         applyBar(*verticalScrollBar(), v);
         setHorizontalScrollBarPolicy(h.shown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);

@@ -15,7 +15,11 @@ public:
     // Beyond this many rectangles the queue asks for a whole repaint.
     static constexpr std::size_t Capacity = 1000;
 
-    void requestAll() { m_all = true; m_rects.clear(); }
+    void requestAll()
+    {
+        m_all = true;
+        m_rects.clear();
+    }
     void requestRect(const QRect& client);
 
     bool empty() const { return !m_all && m_rects.empty(); }
@@ -24,7 +28,11 @@ public:
     // The united rectangles, each cut to `bounds`.
     QRegion region(const QRect& bounds) const;
 
-    void clear() { m_all = false; m_rects.clear(); }
+    void clear()
+    {
+        m_all = false;
+        m_rects.clear();
+    }
 
 private:
     bool m_all = false;

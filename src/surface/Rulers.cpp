@@ -22,8 +22,7 @@ QFont rulerFont()
 
 // Runs `tick(r, client)` for every multiple r of the step whose tick falls inside [0, extent),
 // from the first one at or before the area's start while r stays below the area's extent.
-template <typename Tick>
-void forEachTick(const RulerScene& s, bool horizontal, Tick tick)
+template <typename Tick> void forEachTick(const RulerScene& s, bool horizontal, Tick tick)
 {
     const ViewMapping& m = s.mapping;
     const double offset = horizontal ? m.pageOffset.x() : m.pageOffset.y();

@@ -27,10 +27,10 @@ struct RulerScene {
     ViewLayout layout;
     double step = 10;
     QSize client;
-    QPoint mouse;          // last mouse position, client pixels
-    QColor tickColor;      // the ruler colour
-    QColor face;           // ruler background
-    QColor pageBand;       // the page's extent on the ruler
+    QPoint mouse;     // last mouse position, client pixels
+    QColor tickColor; // the ruler colour
+    QColor face;      // ruler background
+    QColor pageBand;  // the page's extent on the ruler
     QColor cornerText;
 };
 

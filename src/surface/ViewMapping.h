@@ -15,12 +15,12 @@
 namespace kalvora {
 
 struct ViewMapping {
-    double dpi = 96;                     // the screen's logical resolution
+    double dpi = 96; // the screen's logical resolution
     UnitType unit = UnitType::Millimeter;
     float scale = 1.0f;
-    int ruler = 0;                       // ruler width in pixels, 0 without rulers
-    QPointF pageOffset;                  // where the page's top-left lies in the area
-    QPointF scroll;                      // area point at the drawing region's top-left
+    int ruler = 0;      // ruler width in pixels, 0 without rulers
+    QPointF pageOffset; // where the page's top-left lies in the area
+    QPointF scroll;     // area point at the drawing region's top-left
 };
 
 // Device pixels per document unit at zoom 1.

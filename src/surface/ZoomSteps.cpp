@@ -35,7 +35,7 @@ float zoomFromText(const QString& text)
 
 QStringList zoomBoxItems()
 {
-    return {QStringLiteral("25"), QStringLiteral("50"), QStringLiteral("75"), QStringLiteral("100"),
+    return {QStringLiteral("25"),  QStringLiteral("50"),  QStringLiteral("75"),  QStringLiteral("100"),
             QStringLiteral("125"), QStringLiteral("150"), QStringLiteral("200"), QStringLiteral("300"),
             QStringLiteral("400"), QStringLiteral("500"), QStringLiteral("1000")};
 }

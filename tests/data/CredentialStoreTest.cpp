@@ -29,7 +29,8 @@ TEST(CredentialStore, PasswordsAreTakenOutOfConnectionStrings)
          "SQL Server with a specific user"},
         {"Provider=MSDASQL.1;Extended Properties=\"DSN=STOK;PWD=x;UID=ali\"",
          "Provider=MSDASQL.1;Extended Properties=\"DSN=STOK;UID=ali;\";", "x", "ODBC password inside the ODBC string"},
-        {"Provider=SQLite;Data Source=a.sqlite;", "Provider=SQLite;Data Source=a.sqlite;", "", "no password: unchanged"},
+        {"Provider=SQLite;Data Source=a.sqlite;", "Provider=SQLite;Data Source=a.sqlite;", "",
+         "no password: unchanged"},
         {"Provider=SQLOLEDB.1;Password=;Data Source=srv", "Provider=SQLOLEDB.1;Password=;Data Source=srv", "",
          "empty password: unchanged"},
     };
@@ -48,16 +49,19 @@ TEST(CredentialStore, FiledPasswordsAreJoinedBack)
     const QString sqlServer = QStringLiteral("Provider=SQLOLEDB.1;Password=eski;User ID=sa;Data Source=srv");
     const QString odbc = QStringLiteral("Provider=MSDASQL.1;Extended Properties=\"DSN=STOK;UID=ali;PWD=x\"");
     EXPECT_EQ(store.join(QStringLiteral("Provider=SQLOLEDB.1;User ID=sa;Data Source=srv")),
-              QStringLiteral("Provider=SQLOLEDB.1;User ID=sa;Data Source=srv")) << "nothing filed yet";
+              QStringLiteral("Provider=SQLOLEDB.1;User ID=sa;Data Source=srv"))
+        << "nothing filed yet";
     ASSERT_TRUE(store.remember(sqlServer));
     ASSERT_TRUE(store.remember(QStringLiteral("Provider=SQLOLEDB.1;Password=yeni;User ID=sa;Data Source=srv")));
     ASSERT_TRUE(store.remember(odbc));
     EXPECT_EQ(splitPassword(store.join(QStringLiteral("Provider=SQLOLEDB.1; User ID = sa;Data Source=srv;"))).password,
-              QStringLiteral("yeni")) << "the later password replaces the earlier; spacing does not matter";
+              QStringLiteral("yeni"))
+        << "the later password replaces the earlier; spacing does not matter";
     EXPECT_EQ(store.join(splitPassword(odbc).withoutPassword),
               QStringLiteral("Provider=MSDASQL.1;Extended Properties=\"DSN=STOK;UID=ali;PWD=x;\";"));
     EXPECT_EQ(store.join(QStringLiteral("Provider=SQLOLEDB.1;User ID=veli;Data Source=srv")),
-              QStringLiteral("Provider=SQLOLEDB.1;User ID=veli;Data Source=srv")) << "another user";
+              QStringLiteral("Provider=SQLOLEDB.1;User ID=veli;Data Source=srv"))
+        << "another user";
     EXPECT_EQ(store.join(sqlServer), sqlServer) << "a string with its own password";
 }
 
@@ -66,8 +70,8 @@ TEST(CredentialStore, OnlyTheUserMayReadTheStore)
     QTemporaryDir dir;
     const CredentialStore store(dir.filePath(QStringLiteral("Kalvora/parolalar.json")));
     ASSERT_TRUE(store.remember(QStringLiteral("Provider=PostgreSQL;Data Source=db;Password=p")));
-    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
-                        | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     const auto file = QFile::permissions(store.filePath());
     EXPECT_TRUE(file.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     EXPECT_FALSE(file & others) << "file mode 0600";

@@ -24,11 +24,28 @@ TEST(CsvReader, Cases)
         {"A\n\"say \"\"hi\"\"\"\n", u',', true, {"A"}, {{"say \"hi\""}}, "doubled quotes"},
         {"A\n\"two\nlines\"\n", u',', true, {"A"}, {{"two\nlines"}}, "line break inside quotes"},
         {"1\t2\n3\t4", u'\t', false, {"F1", "F2"}, {{"1", "2"}, {"3", "4"}}, "no header: F1, F2"},
-        {"A,B\n1\n\n2,3,4\n", u',', true, {"A", "B", "F3"}, {{"1", QString(), QString()}, {"2", "3", "4"}},
+        {"A,B\n1\n\n2,3,4\n",
+         u',',
+         true,
+         {"A", "B", "F3"},
+         {{"1", QString(), QString()}, {"2", "3", "4"}},
          "short rows padded, long rows add fields, blank lines skipped"},
         {"A,,A\n1,2,3\n", u',', true, {"A", "F2", "A3"}, {{"1", "2", "3"}}, "empty and repeated names"},
-        {"\xEF\xBB\xBF" "AD\n\xC3\x87" "ak\xC4\xB1r\n", u',', true, {"AD"}, {{QStringLiteral("Çakır")}}, "UTF-8 with BOM"},
-        {"AD\n\xDE" "en\n", u',', true, {"AD"}, {{QStringLiteral("Þen")}}, "not UTF-8: one character per byte"},
+        {"\xEF\xBB\xBF"
+         "AD\n\xC3\x87"
+         "ak\xC4\xB1r\n",
+         u',',
+         true,
+         {"AD"},
+         {{QStringLiteral("Çakır")}},
+         "UTF-8 with BOM"},
+        {"AD\n\xDE"
+         "en\n",
+         u',',
+         true,
+         {"AD"},
+         {{QStringLiteral("Þen")}},
+         "not UTF-8: one character per byte"},
         {"A\n\"open", u',', true, {"A"}, {{"open"}}, "unterminated quote ends at the end"},
     };
     for (const CsvCase& c : cases) {

@@ -43,19 +43,24 @@ protected:
         const QString table = QStringLiteral("SELECT * FROM [URUNLER]");
         return {
             {QStringLiteral("Provider=SQLite;Data Source=%1;").arg(sqlite), table, "SQLite file"},
-            {QStringLiteral("Provider=MSDASQL.1;Persist Security Info=False;Data Source=KalvoraTest"), table, "ODBC DSN"},
+            {QStringLiteral("Provider=MSDASQL.1;Persist Security Info=False;Data Source=KalvoraTest"), table,
+             "ODBC DSN"},
             {QStringLiteral("Provider=Text;Data Source=%1;Separator=\";\";Decimal=\",\";Header=Yes").arg(csv),
              QStringLiteral("SELECT * FROM [urunler.csv]"), "CSV file"},
-            {QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%1;Extended Properties=\"text;HDR=Yes;FMT=Delimited(;)\"")
+            {QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%1;Extended "
+                            "Properties=\"text;HDR=Yes;FMT=Delimited(;)\"")
                  .arg(dir.path()),
              QStringLiteral("SELECT * FROM [urunler.csv]"), "Jet text folder"},
-            {QStringLiteral("Provider=Microsoft.ACE.OLEDB.12.0;Data Source=%1;Extended Properties=Excel 12.0;Persist Security Info=False")
+            {QStringLiteral("Provider=Microsoft.ACE.OLEDB.12.0;Data Source=%1;Extended Properties=Excel 12.0;Persist "
+                            "Security Info=False")
                  .arg(xlsx),
              QStringLiteral("SELECT * FROM [URUNLER$]"), ".xlsx workbook"},
-            {QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%1;Extended Properties=Excel 8.0;Persist Security Info=False")
+            {QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%1;Extended Properties=Excel 8.0;Persist "
+                            "Security Info=False")
                  .arg(xlsFixture()),
              QStringLiteral("SELECT * FROM [URUNLER$]"), ".xls workbook"},
-            {QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%1/;Extended Properties=DBASE IV;Persist Security Info=False")
+            {QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%1/;Extended Properties=DBASE IV;Persist "
+                            "Security Info=False")
                  .arg(dir.filePath(QStringLiteral("dbase"))),
              QStringLiteral("SELECT * FROM [URUNLER]"), "dBase folder"},
         };

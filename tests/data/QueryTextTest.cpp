@@ -14,8 +14,8 @@ namespace {
 TEST(QueryGeneration, SortLinesBecomeOrderByLines)
 {
     // Data dialog example: fields AD ascending and NO descending on table STOK.
-    const QStringList lines = generateQuery(QStringLiteral("STOK"), {QStringLiteral("[AD]=ASC"), QStringLiteral(""),
-                                                                     QStringLiteral("[NO]=DESC")});
+    const QStringList lines = generateQuery(
+        QStringLiteral("STOK"), {QStringLiteral("[AD]=ASC"), QStringLiteral(""), QStringLiteral("[NO]=DESC")});
     EXPECT_EQ(lines, (QStringList{QStringLiteral("SELECT * FROM [STOK]"), QStringLiteral("ORDER BY [AD] ASC"),
                                   QStringLiteral(", [NO] DESC")}));
     EXPECT_EQ(generateQuery(QStringLiteral("STOK"), {}), QStringList{QStringLiteral("SELECT * FROM [STOK]")});
@@ -48,7 +48,8 @@ TEST(FilterText, ConditionsQuoteByType)
         {"B", FilterOperator::Equal, QByteArray("x'"), "([B] = 'x''')", "other types quoted too"},
     };
     for (const FilterCase& c : cases)
-        EXPECT_EQ(filterCondition(QString::fromUtf8(c.field), c.op, c.value), QString::fromUtf8(c.expected)) << c.source;
+        EXPECT_EQ(filterCondition(QString::fromUtf8(c.field), c.op, c.value), QString::fromUtf8(c.expected))
+            << c.source;
 }
 
 TEST(FilterText, FurtherConditionsJoinWithAnd)

@@ -22,8 +22,10 @@ QList<ValueTable> readBook(const QByteArray& bytes, bool header = true)
 // The value of cell B2 (under the header cell B1, beside A2 = 0).
 QVariant cellValue(const QString& cellXml, bool date1904 = false)
 {
-    const QString rows = QStringLiteral("<row r=\"1\"><c r=\"B1\" t=\"inlineStr\"><is><t>X</t></is></c></row><row r=\"2\"><c r=\"A2\"><v>0</v></c>")
-                         + cellXml + QStringLiteral("</row>");
+    const QString rows =
+        QStringLiteral(
+            "<row r=\"1\"><c r=\"B1\" t=\"inlineStr\"><is><t>X</t></is></c></row><row r=\"2\"><c r=\"A2\"><v>0</v></c>")
+        + cellXml + QStringLiteral("</row>");
     const QStringList shared{QStringLiteral("Elma"),
                              QStringLiteral("<si><r><t>Kır</t></r><r><t>mızı</t></r><rPh><t>kana</t></rPh></si>")};
     const auto tables = readBook(test::xlsxWorkbook({{QStringLiteral("S"), rows}}, shared, date1904));
@@ -44,7 +46,8 @@ TEST(XlsxReader, CellValues)
         {R"(<c r="B2" t="s"><v>0</v></c>)", QStringLiteral("Elma"), "shared string"},
         {R"(<c r="B2" t="s"><v>1</v></c>)", QStringLiteral("Kırmızı"), "rich shared string, phonetic run left out"},
         {R"(<c r="B2" t="s"><v>7</v></c>)", QVariant(), "shared string index out of range"},
-        {R"(<c r="B2" t="inlineStr"><is><t>Çay &amp; şeker</t></is></c>)", QStringLiteral("Çay & şeker"), "inline string"},
+        {R"(<c r="B2" t="inlineStr"><is><t>Çay &amp; şeker</t></is></c>)", QStringLiteral("Çay & şeker"),
+         "inline string"},
         {R"(<c r="B2"><v>42</v></c>)", QVariant(qint64(42)), "whole number"},
         {R"(<c r="B2"><v>2.5</v></c>)", QVariant(2.5), "real number"},
         {R"(<c r="B2"><v>1E3</v></c>)", QVariant(1000.0), "number in exponent form"},
@@ -56,7 +59,8 @@ TEST(XlsxReader, CellValues)
         {R"(<c r="B2" s="1"><v>1</v></c>)", QDate(1900, 1, 1), "serial 1 of the 1900 system"},
         {R"(<c r="B2" s="1"><v>59</v></c>)", QDate(1900, 2, 28), "last day before Excel's 29.02.1900"},
         {R"(<c r="B2" s="1"><v>61</v></c>)", QDate(1900, 3, 1), "first day after Excel's 29.02.1900"},
-        {R"(<c r="B2" s="2"><v>45000.5</v></c>)", QDateTime(QDate(2023, 3, 15), QTime(12, 0)), "custom date-time format"},
+        {R"(<c r="B2" s="2"><v>45000.5</v></c>)", QDateTime(QDate(2023, 3, 15), QTime(12, 0)),
+         "custom date-time format"},
         {R"(<c r="B2" s="3"><v>0.75</v></c>)", QTime(18, 0), "elapsed-hours format below one day"},
         {R"(<c r="B2" s="4"><v>45000</v></c>)", QVariant(qint64(45000)), "quoted letters make no date format"},
         {R"(<c r="B2" s="9"><v>5</v></c>)", QVariant(qint64(5)), "style index out of range"},
@@ -69,7 +73,8 @@ TEST(XlsxReader, CellValues)
 TEST(XlsxReader, SheetsBecomeDollarTables)
 {
     const auto tables = readBook(test::xlsxWorkbook(
-        {{QStringLiteral("Sayfa1"), QStringLiteral("<row><c t=\"inlineStr\"><is><t>A</t></is></c></row><row><c><v>1</v></c></row>")},
+        {{QStringLiteral("Sayfa1"),
+          QStringLiteral("<row><c t=\"inlineStr\"><is><t>A</t></is></c></row><row><c><v>1</v></c></row>")},
          {QStringLiteral("Stok Listesi"), QStringLiteral("<row><c t=\"inlineStr\"><is><t>B</t></is></c></row>")}},
         {}));
     ASSERT_EQ(tables.size(), 2);
@@ -81,11 +86,11 @@ TEST(XlsxReader, SheetsBecomeDollarTables)
 
 TEST(XlsxReader, CellsArePlacedByTheirReferences)
 {
-    const QString rows = QStringLiteral(
-        "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>KOD</t></is></c><c r=\"C1\" t=\"inlineStr\"><is><t>KOD</t></is></c></row>"
-        "<row r=\"3\"><c r=\"A3\"><v>1</v></c><c r=\"D3\"><v>4</v></c></row>"
-        "<row r=\"5\"></row>"
-        "<row r=\"6\"><c r=\"B6\"><v>2</v></c></row>");
+    const QString rows = QStringLiteral("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>KOD</t></is></c><c r=\"C1\" "
+                                        "t=\"inlineStr\"><is><t>KOD</t></is></c></row>"
+                                        "<row r=\"3\"><c r=\"A3\"><v>1</v></c><c r=\"D3\"><v>4</v></c></row>"
+                                        "<row r=\"5\"></row>"
+                                        "<row r=\"6\"><c r=\"B6\"><v>2</v></c></row>");
     const auto tables = readBook(test::xlsxWorkbook({{QStringLiteral("S"), rows}}, {}));
     ASSERT_EQ(tables.size(), 1);
     EXPECT_EQ(tables[0].fields, (QStringList{"KOD", "F2", "KOD3", "F4"})) << "blank and repeated header names";
@@ -111,7 +116,8 @@ TEST(XlsxReader, UnreadableWorkbooksAreRefused)
         {QByteArray("KOD;AD\r\nA1;Elma\r\n"), "not a zip archive"},
         {good.left(good.size() / 2), "cut in half"},
         {test::zipArchive({{QStringLiteral("xl/styles.xml"), test::xlsxStyles(), true}}), "no workbook member"},
-        {test::xlsxWorkbook({{QStringLiteral("S"), QStringLiteral("<row><c><v>1</v></c>")}}, {}), "sheet XML not well formed"},
+        {test::xlsxWorkbook({{QStringLiteral("S"), QStringLiteral("<row><c><v>1</v></c>")}}, {}),
+         "sheet XML not well formed"},
     };
     for (const auto& [bytes, what] : cases) {
         QString error;
@@ -124,7 +130,8 @@ TEST(ZipArchive, StoredAndDeflatedMembers)
 {
     const QByteArray text = QByteArray("Kalvora ").repeated(1000);
     ZipArchive zip;
-    ASSERT_TRUE(zip.open(test::zipArchive({{QStringLiteral("a.txt"), text, false}, {QStringLiteral("b/c.xml"), text, true}})));
+    ASSERT_TRUE(
+        zip.open(test::zipArchive({{QStringLiteral("a.txt"), text, false}, {QStringLiteral("b/c.xml"), text, true}})));
     EXPECT_EQ(zip.names(), (QList<QString>{"a.txt", "b/c.xml"}));
     EXPECT_EQ(zip.read(QStringLiteral("a.txt")), text);
     EXPECT_EQ(zip.read(QStringLiteral("B/C.XML")), text) << "names compare without case";

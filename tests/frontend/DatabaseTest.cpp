@@ -85,9 +85,9 @@ TEST(StockStore, RowsAndSerialInOneTransaction)
     serial.finish();
 
     // A failing row undoes the rows before it and the serial.
-    ASSERT_TRUE(QSqlQuery(database->connection()).exec(
-        QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON BASKILISTESI WHEN NEW.SERI = 23 "
-                       "BEGIN SELECT RAISE(ABORT, 'no'); END")));
+    ASSERT_TRUE(QSqlQuery(database->connection())
+                    .exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON BASKILISTESI WHEN NEW.SERI = 23 "
+                                         "BEGIN SELECT RAISE(ABORT, 'no'); END")));
     const auto more = BuildPrintRows({"8690000000012", "K1", "Vida", "7", "21", "25", "240131", true});
     EXPECT_FALSE(store.appendPrintRows(more, qint16(25), &error));
     EXPECT_EQ(countRows(database->connection(), QStringLiteral("BASKILISTESI")), 10);

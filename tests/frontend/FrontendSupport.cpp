@@ -29,8 +29,7 @@ void ensureEnvironment()
     (void)app;
 }
 
-ScratchDataSource::ScratchDataSource()
-    : m_dir(std::make_shared<QTemporaryDir>())
+ScratchDataSource::ScratchDataSource() : m_dir(std::make_shared<QTemporaryDir>())
 {
     ensureEnvironment();
     static std::atomic<int> counter{0};
@@ -83,7 +82,8 @@ PostgresServer::PostgresServer(const QString& dataSource)
     ensureEnvironment();
     QFile::setPermissions(m_folder.path(), QFile::permissions(m_folder.path()) | QFile::ExeOther | QFile::ReadOther);
     const QString port = QString::number(40000 + QCoreApplication::applicationPid() % 20000);
-    m_started = QProcess::execute(QStringLiteral("bash"), {ServerScript, QStringLiteral("start"), socketFolder(), port}) == 0;
+    m_started =
+        QProcess::execute(QStringLiteral("bash"), {ServerScript, QStringLiteral("start"), socketFolder(), port}) == 0;
     if (m_started)
         registerPostgresSource(dataSource, socketFolder(), port);
 }

@@ -38,8 +38,7 @@ TEST(PrintRows, OneRowPerSerialWithTheElementStrings)
     EXPECT_EQ(rows[1].seri, 6);
     EXPECT_EQ(rows[2].seri, 7);
     EXPECT_EQ(rows[0].optikBarkodTum, QStringLiteral("(01)08690000000012(21)5(11)240131(10)12"));
-    EXPECT_EQ(rows[0].optikYaziTum,
-              QStringLiteral("(01) 08690000000012\r\n(21) 5\r\n(11) 240131\r\n(10) 12"));
+    EXPECT_EQ(rows[0].optikYaziTum, QStringLiteral("(01) 08690000000012\r\n(21) 5\r\n(11) 240131\r\n(10) 12"));
     EXPECT_EQ(rows[2].optikBarkodTum, QStringLiteral("(01)08690000000012(21)7(11)240131(10)12"));
     for (const auto& row : rows) {
         EXPECT_EQ(row.barkod, QStringLiteral("8690000000012"));
@@ -58,14 +57,16 @@ TEST(PrintRows, StringsUseTheValuesAsStored)
         QString barcode;
     };
     const Case cases[] = {
-        {"14-digit GTIN unchanged", {"08690000000012", "", "x", "3", "1", "1", "240131", true},
+        {"14-digit GTIN unchanged",
+         {"08690000000012", "", "x", "3", "1", "1", "240131", true},
          "(01)08690000000012(21)1(11)240131(10)3"},
-        {"longer GTIN not cut", {"1234567890123456", "", "x", "3", "1", "1", "240131", true},
+        {"longer GTIN not cut",
+         {"1234567890123456", "", "x", "3", "1", "1", "240131", true},
          "(01)1234567890123456(21)1(11)240131(10)3"},
-        {"lot with a leading zero is the number", {"8690000000012", "", "x", "012", "9", "9", "240131", true},
+        {"lot with a leading zero is the number",
+         {"8690000000012", "", "x", "012", "9", "9", "240131", true},
          "(01)08690000000012(21)9(11)240131(10)12"},
-        {"negative lot", {"8690000000012", "", "x", "-4", "9", "9", "", true},
-         "(01)08690000000012(21)9(11)(10)-4"},
+        {"negative lot", {"8690000000012", "", "x", "-4", "9", "9", "", true}, "(01)08690000000012(21)9(11)(10)-4"},
     };
     for (const auto& c : cases) {
         const auto rows = BuildPrintRows(c.input);

@@ -41,8 +41,8 @@ void describeDataSource(PaperOptions& paper)
     paper.ConString = QStringLiteral("Provider=MSDASQL.1;Persist Security Info=False;Data Source=KALVORA5DATA;");
     paper.TableName = QStringLiteral("BASKILISTESI");
     paper.Tablolar.lines = QStringList{QStringLiteral("BASKILISTESI")};
-    paper.Alanlar.lines = QStringList{"ID", "BARKOD", "KOD", "ACIKLAMA", "SERI", "PARTI", "TARIH",
-                                      "OPTIKBARKODTUM", "OPTTIKYAZITUM"};
+    paper.Alanlar.lines =
+        QStringList{"ID", "BARKOD", "KOD", "ACIKLAMA", "SERI", "PARTI", "TARIH", "OPTIKBARKODTUM", "OPTTIKYAZITUM"};
     paper.SQL.lines = QStringList{QStringLiteral("SELECT * FROM BASKILISTESI ORDER BY ID")};
     paper.Aciklama = QStringLiteral("Baskı listesi: GS1 Data Matrix, dört satır ve açıklama");
 }
@@ -110,7 +110,8 @@ TEST(SampleDesign, ReadsThePrintListFields)
 
 TEST(SampleDesign, IsFoundBesideTheProgram)
 {
-    const QString folder = frontend::DesignsFolder(QStringLiteral(KALVORA_BINARY_DIR "/bin"), QStringLiteral("/nowhere"));
+    const QString folder =
+        frontend::DesignsFolder(QStringLiteral(KALVORA_BINARY_DIR "/bin"), QStringLiteral("/nowhere"));
     EXPECT_TRUE(frontend::DesignFiles(folder).contains(SampleName)) << folder.toStdString();
 }
 

@@ -61,8 +61,7 @@ struct Front {
             started.push_back({program, arguments});
             return true;
         };
-        window = std::make_unique<Tana>(TanaSettings{source.name, source.file, designsFolder, launcher},
-                                        log.prompts());
+        window = std::make_unique<Tana>(TanaSettings{source.name, source.file, designsFolder, launcher}, log.prompts());
         store = std::make_unique<StockStore>(window->database().connection());
     }
     ~Front() { store.reset(); }
@@ -263,8 +262,8 @@ TEST(Tbarkodlistesi, RefusalsWriteNothing)
     Front::type(f.seriBitis, QStringLiteral("8"));
     EXPECT_EQ(f.adet->text(), QStringLiteral("-1"));
     window->addRows();
-    EXPECT_EQ(front.log.messages.mid(1), QStringList({message(text::HataBaslik, text::SeriHatasi),
-                                                      message(text::HataBaslik, text::SeriHatasi)}));
+    EXPECT_EQ(front.log.messages.mid(1),
+              QStringList({message(text::HataBaslik, text::SeriHatasi), message(text::HataBaslik, text::SeriHatasi)}));
     EXPECT_TRUE(f.seriBaslangic->hasFocus());
     EXPECT_EQ(front.rows(QStringLiteral("BASKILISTESI")), 0);
     QSqlQuery serial(front.window->database().connection());
@@ -304,9 +303,9 @@ TEST(Tbarkodlistesi, DeletesOnlyWhenConfirmed)
     window->deletePrintList();
     EXPECT_EQ(front.rows(QStringLiteral("BASKILISTESI")), 0);
     EXPECT_EQ(window->countText(), QStringLiteral("Etiket Sayısı: 0"));
-    EXPECT_EQ(front.log.messages, QStringList({message(text::SoruBaslik, text::SilmeSorusu),
-                                               message(text::SoruBaslik, text::SilmeSorusu),
-                                               message(text::BilgiBaslik, text::ListeSilindi)}));
+    EXPECT_EQ(front.log.messages,
+              QStringList({message(text::SoruBaslik, text::SilmeSorusu), message(text::SoruBaslik, text::SilmeSorusu),
+                           message(text::BilgiBaslik, text::ListeSilindi)}));
 }
 
 TEST(Tbarkodlistesi, HandsTheDesignToTheDesignerAsOneArgument)

@@ -48,33 +48,57 @@ void writeTable(const QString& path)
 // barcode with its caption and a QR Code of the GS1 text, all from the data.
 void writeDesign(const QString& path)
 {
-    const QStringList lines = {
-        "object BlockDocument: BlockDocument",
-        "  UnitType = Millimeter",
-        "  Paper.Width = 63.5", "  Paper.Height = 33.9",
-        "  Paper.SolBosluk = 7.21", "  Paper.UstBosluk = 12.9", "  Paper.EtiketYatayAralik = 2.54",
-        "  Paper.TamSayfaGenislik = 210", "  Paper.TamSayfaYukseklik = 297",
-        "  Paper.EtiketSatir = 8", "  Paper.EtiketSutun = 3",
-        "  Paper.ConString = 'Provider=SQLite;Data Source=etiketler.sqlite;'",
-        "  Paper.DataKullan = True", "  Paper.TableName = 'ETIKETLER'",
-        "  Paper.SQL.Strings = (", "    'SELECT * FROM [ETIKETLER]')",
-        "  object Root",
-        "    object TextBlock",
-        "      Left = 2.1", "      Top = 1.4", "      Width = 36.7", "      Height = 4.9",
-        "      Text = 'KOD'", "      EkranVeri = False", "      DataVeri = True", "      DataVeriText = 'KOD'",
-        "      FontFamily = 'Liberation Sans'", "      FontSize = 10",
-        "    end",
-        "    object TYeniBarkod",
-        "      Left = 2.1", "      Top = 14.8", "      Width = 36.7", "      Height = 16.9",
-        "      EkranVeri = False", "      DataVeri = True", "      DataVeriText = 'BARKOD'",
-        "      Tipi = tCODE128", "      YaziGoster = True",
-        "    end",
-        "    object TYeniQrcode",
-        "      Left = 40.9", "      Top = 4.9", "      Width = 21.2", "      Height = 21.2",
-        "      EkranVeri = False", "      DataVeri = True", "      DataVeriText = 'GS1'",
-        "    end",
-        "  end",
-        "end"};
+    const QStringList lines = {"object BlockDocument: BlockDocument",
+                               "  UnitType = Millimeter",
+                               "  Paper.Width = 63.5",
+                               "  Paper.Height = 33.9",
+                               "  Paper.SolBosluk = 7.21",
+                               "  Paper.UstBosluk = 12.9",
+                               "  Paper.EtiketYatayAralik = 2.54",
+                               "  Paper.TamSayfaGenislik = 210",
+                               "  Paper.TamSayfaYukseklik = 297",
+                               "  Paper.EtiketSatir = 8",
+                               "  Paper.EtiketSutun = 3",
+                               "  Paper.ConString = 'Provider=SQLite;Data Source=etiketler.sqlite;'",
+                               "  Paper.DataKullan = True",
+                               "  Paper.TableName = 'ETIKETLER'",
+                               "  Paper.SQL.Strings = (",
+                               "    'SELECT * FROM [ETIKETLER]')",
+                               "  object Root",
+                               "    object TextBlock",
+                               "      Left = 2.1",
+                               "      Top = 1.4",
+                               "      Width = 36.7",
+                               "      Height = 4.9",
+                               "      Text = 'KOD'",
+                               "      EkranVeri = False",
+                               "      DataVeri = True",
+                               "      DataVeriText = 'KOD'",
+                               "      FontFamily = 'Liberation Sans'",
+                               "      FontSize = 10",
+                               "    end",
+                               "    object TYeniBarkod",
+                               "      Left = 2.1",
+                               "      Top = 14.8",
+                               "      Width = 36.7",
+                               "      Height = 16.9",
+                               "      EkranVeri = False",
+                               "      DataVeri = True",
+                               "      DataVeriText = 'BARKOD'",
+                               "      Tipi = tCODE128",
+                               "      YaziGoster = True",
+                               "    end",
+                               "    object TYeniQrcode",
+                               "      Left = 40.9",
+                               "      Top = 4.9",
+                               "      Width = 21.2",
+                               "      Height = 21.2",
+                               "      EkranVeri = False",
+                               "      DataVeri = True",
+                               "      DataVeriText = 'GS1'",
+                               "    end",
+                               "  end",
+                               "end"};
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
@@ -99,7 +123,8 @@ TEST(BarcodePrint, EveryLabelsSymbolsReadFromThePdf)
     writeDesign(dir.filePath(QStringLiteral("etiket.bed")));
     const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
     const test::TesmarOutcome outcome = test::runTesmar(
-        {dir.filePath(QStringLiteral("etiket.bed")), QStringLiteral("/hemen"), QStringLiteral("--pdf"), pdf}, dir.path());
+        {dir.filePath(QStringLiteral("etiket.bed")), QStringLiteral("/hemen"), QStringLiteral("--pdf"), pdf},
+        dir.path());
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors.toStdString();
 
     ASSERT_EQ(test::pdfPageCount(pdf), 1);
@@ -107,9 +132,11 @@ TEST(BarcodePrint, EveryLabelsSymbolsReadFromThePdf)
     for (std::size_t i = 0; i < Rows.size(); ++i) {
         const double left = 7.21 + double(i) * (63.5 + 2.54), top = 12.9;
         EXPECT_EQ(read(page, QRectF(left, top + 13, 42, 20), ZXing::BarcodeFormat::Code128),
-                  Rows[i].barcode.toStdString()) << "label " << i + 1;
+                  Rows[i].barcode.toStdString())
+            << "label " << i + 1;
         EXPECT_EQ(read(page, QRectF(left + 38, top + 1, 28, 28), ZXing::BarcodeFormat::QRCode),
-                  Rows[i].gs1.toStdString()) << "label " << i + 1;
+                  Rows[i].gs1.toStdString())
+            << "label " << i + 1;
     }
     const QString text = test::pdfText(pdf);
     for (const Row& row : Rows) {

@@ -69,8 +69,8 @@ TEST(PreviewWalk, CancelAfterTheFifthLabel)
     auto document = test::makeDocument({}, nullptr);
     document->Paper().EtiketSayisi = 100;
     int labels = 0;
-    const auto pages = PreviewLabels(*document, nullptr, {[&](const RunProgress&) { ++labels; }, {}},
-                                     [&] { return labels == 5; });
+    const auto pages =
+        PreviewLabels(*document, nullptr, {[&](const RunProgress&) { ++labels; }, {}}, [&] { return labels == 5; });
     EXPECT_EQ(labels, 5);
     EXPECT_EQ(pages.size(), 1u);
 }

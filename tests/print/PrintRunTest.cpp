@@ -66,8 +66,8 @@ TEST(PrintRun, LabelsFillTheirCellsInThePdf)
             ASSERT_FALSE(image.isNull());
             for (int row = 1; row <= 6; ++row)
                 for (int column = 1; column <= 2; ++column) {
-                    const bool filled = std::find(c.filled.begin(), c.filled.end(), std::tuple(page, row, column))
-                                        != c.filled.end();
+                    const bool filled =
+                        std::find(c.filled.begin(), c.filled.end(), std::tuple(page, row, column)) != c.filled.end();
                     const double x = 10 + (column - 1) * 85 + 40, y = 10 + (row - 1) * 45 + 20; // cell centre
                     EXPECT_EQ(test::darkAt(image, Dpi, x, y), filled)
                         << c.source << ": page " << page << " cell " << row << "," << column;
@@ -235,22 +235,30 @@ TEST(PrintRun, SameLabelsFromEverySource)
     const QString all = QStringLiteral("SELECT * FROM [URUNLER]");
     const SourceRow sources[] = {
         {QStringLiteral("Provider=SQLite;Data Source=%1").arg(db), all, "SQLite"},
-        {QStringLiteral("Provider=Text;Data Source=%1;Separator=\";\"").arg(csv), QStringLiteral("SELECT * FROM [urunler.csv]"), "CSV"},
-        {QStringLiteral("Provider=Microsoft.ACE.OLEDB.12.0;Data Source=%1;Extended Properties=Excel 12.0;Persist Security Info=False").arg(xlsx),
+        {QStringLiteral("Provider=Text;Data Source=%1;Separator=\";\"").arg(csv),
+         QStringLiteral("SELECT * FROM [urunler.csv]"), "CSV"},
+        {QStringLiteral("Provider=Microsoft.ACE.OLEDB.12.0;Data Source=%1;Extended Properties=Excel 12.0;Persist "
+                        "Security Info=False")
+             .arg(xlsx),
          QStringLiteral("SELECT * FROM [URUNLER$]"), ".xlsx"},
-        {QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%1;Extended Properties=Excel 8.0;Persist Security Info=False")
+        {QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%1;Extended Properties=Excel 8.0;Persist "
+                        "Security Info=False")
              .arg(QStringLiteral(KALVORA_SOURCE_DIR "/tests/data/fixtures/urunler.xls")),
          QStringLiteral("SELECT * FROM [URUNLER$]"), ".xls"},
-        {QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%1;Extended Properties=dBASE IV;Persist Security Info=False")
+        {QStringLiteral(
+             "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=%1;Extended Properties=dBASE IV;Persist Security Info=False")
              .arg(dir.filePath(QStringLiteral("dbase"))),
          all, "dBase"},
         {QStringLiteral("Provider=MSDASQL.1;Data Source=KalvoraRun"), all, "ODBC DSN to SQLite"},
     };
-    const std::vector<QString> expected{"1 A1 Elma 250 3", "1 A1 Elma 250 3", "2 B2 O'Neil 1025 1", "3 C3 x') OR (1=1 300 2"};
+    const std::vector<QString> expected{"1 A1 Elma 250 3", "1 A1 Elma 250 3", "2 B2 O'Neil 1025 1",
+                                        "3 C3 x') OR (1=1 300 2"};
     for (const SourceRow& source : sources) {
         std::vector<QString> seen;
-        auto document = test::makeDocument({}, &seen,
-            QStringLiteral("SAYAC(1,1) & ' ' & DATA.KOD & ' ' & DATA.AD & ' ' & (DATA.FIYAT * 100) & ' ' & (DATA.TEKRAR + 1)"));
+        auto document = test::makeDocument(
+            {}, &seen,
+            QStringLiteral(
+                "SAYAC(1,1) & ' ' & DATA.KOD & ' ' & DATA.AD & ' ' & (DATA.FIYAT * 100) & ' ' & (DATA.TEKRAR + 1)"));
         document->Paper().EtiketTekrarAlani = QStringLiteral("TEKRAR");
         data::DataSet data;
         data.connectionString = source.conString;

@@ -62,7 +62,8 @@ TEST(TesmarPrint, HemenWritesTheDataBoundRunToPdf)
     QTemporaryDir dir;
     const QString design = writeDesign(dir, QStringLiteral("Provider=SQLite;Data Source=urunler.sqlite;"));
     const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
-    const Outcome outcome = runTesmar({design, QStringLiteral("/hemen"), QStringLiteral("--pdf"), pdf}, QDir::tempPath());
+    const Outcome outcome =
+        runTesmar({design, QStringLiteral("/hemen"), QStringLiteral("--pdf"), pdf}, QDir::tempPath());
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors.toStdString();
     expectFourLabels(pdf);
 }
@@ -81,8 +82,8 @@ TEST(TesmarPrint, UnreachableDataSourceExitsWithThree)
 {
     QTemporaryDir dir;
     const QString design = writeDesign(dir, QStringLiteral("Provider=SQLite;Data Source=yok.sqlite;"));
-    const Outcome outcome = runTesmar({design, QStringLiteral("/hemen"), QStringLiteral("--pdf"),
-                                       dir.filePath(QStringLiteral("x.pdf"))}, dir.path());
+    const Outcome outcome = runTesmar(
+        {design, QStringLiteral("/hemen"), QStringLiteral("--pdf"), dir.filePath(QStringLiteral("x.pdf"))}, dir.path());
     EXPECT_EQ(outcome.exitCode, 3);
     EXPECT_TRUE(outcome.errors.contains(QStringLiteral("Veritabanına Ulaşılamadı !"))) << outcome.errors.toStdString();
     EXPECT_TRUE(outcome.errors.contains(QStringLiteral("yok.sqlite"))) << "the driver's message follows";
@@ -117,8 +118,8 @@ TEST(TesmarPrint, HemenPrintsThroughTheCupsQueue)
     const QString output = QDir(folder).filePath(QStringLiteral("Kalvorav5.pdf"));
     QFile::remove(output);
     QTemporaryDir dir;
-    const QString design = writeDesign(dir, QStringLiteral("Provider=SQLite;Data Source=urunler.sqlite;"),
-                                       QStringLiteral("PDF"));
+    const QString design =
+        writeDesign(dir, QStringLiteral("Provider=SQLite;Data Source=urunler.sqlite;"), QStringLiteral("PDF"));
     const Outcome outcome = runTesmar({design, QStringLiteral("/hemen")}, dir.path());
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors.toStdString();
     for (int i = 0; i < 240 && !(queueEmpty() && QFileInfo(output).size() > 0); ++i)

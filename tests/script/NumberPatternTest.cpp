@@ -16,7 +16,7 @@ struct Case {
     const char* source;
 };
 
-}  // namespace
+} // namespace
 
 TEST(NumberPattern, FormatsInBothLocales)
 {

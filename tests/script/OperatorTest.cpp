@@ -22,7 +22,7 @@ void check(const Case* begin, const Case* end, const ScriptContext& context)
 
 constexpr const char* kInvalid = "error: Geçersiz İşlem.";
 
-}  // namespace
+} // namespace
 
 TEST(Operators, ArithmeticAndPrecedence)
 {
@@ -120,7 +120,8 @@ TEST(Operators, DatesTakeDaysAndGiveDays)
     const Case cases[] = {
         {"TARIH + 1", "3/14/26", "a date plus days"},
         {"TARIH - 1", "3/12/26", "a date minus days"},
-        {"TARIHSAAT - TARIH > 0.58 AND TARIHSAAT - TARIH < 0.59", "True", "date minus date: days (14:05 is 0.587 days)"},
+        {"TARIHSAAT - TARIH > 0.58 AND TARIHSAAT - TARIH < 0.59", "True",
+         "date minus date: days (14:05 is 0.587 days)"},
         {"TARIH < TARIHSAAT", "True", "dates compare by time"},
         {"TARIH * 2", kInvalid, "a date cannot be multiplied"},
         {"1 - TARIH", kInvalid, "days minus a date"},

@@ -18,7 +18,7 @@ QStringList overLabels(const QString& expression, ScriptContext context, int lab
     return out;
 }
 
-}  // namespace
+} // namespace
 
 TEST(RunNames, CountersFollowTheRunNumbers)
 {
@@ -119,7 +119,7 @@ TEST(ScriptCache, ParsesEachTextOnce)
     const auto broken = cache.program(QStringLiteral("1 +"));
     EXPECT_EQ(cache.program(QStringLiteral("1 +")), broken) << "syntax errors are kept too";
     EXPECT_TRUE(broken->syntaxError().has_value());
-    cache.program(QStringLiteral("2"));  // past the capacity: starts again
+    cache.program(QStringLiteral("2")); // past the capacity: starts again
     EXPECT_NE(cache.program(QStringLiteral("1 + 1")), first);
     EXPECT_EQ(first->evaluate(contextFor(english())).text, "2") << "a program outlives its cache entry";
 }

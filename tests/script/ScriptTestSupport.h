@@ -11,8 +11,14 @@
 
 namespace kalvora::script::test {
 
-inline QLocale turkish() { return QLocale(QLocale::Turkish, QLocale::Turkey); }
-inline QLocale english() { return QLocale(QLocale::English, QLocale::UnitedStates); }
+inline QLocale turkish()
+{
+    return QLocale(QLocale::Turkish, QLocale::Turkey);
+}
+inline QLocale english()
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates);
+}
 
 // A data record held in memory: field name -> value and display text.
 class MemoryRecord : public ScriptRecord {
@@ -51,8 +57,11 @@ inline QString run(const QString& expression, const ScriptContext& context)
     return r.ok() ? r.text : QStringLiteral("error: ") + r.error->message;
 }
 
-}  // namespace kalvora::script::test
+} // namespace kalvora::script::test
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 QT_END_NAMESPACE

@@ -31,7 +31,7 @@ bool isFunction(const QString& entry)
     return !kOperators.contains(entry) && !kConstants.contains(entry) && entry != u"NOT";
 }
 
-}  // namespace
+} // namespace
 
 TEST(FormulaVocabulary, EveryEntryEvaluates)
 {

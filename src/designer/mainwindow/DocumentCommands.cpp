@@ -23,12 +23,9 @@ bool TForm1::askToSaveChanges(const QString& question)
     if (!HasUnsavedChanges())
         return true;
     switch (m_prompts.askYesNoCancel(this, question)) {
-    case QMessageBox::Yes:
-        return saveDesign();
-    case QMessageBox::No:
-        return true;
-    default:
-        return false;
+    case QMessageBox::Yes: return saveDesign();
+    case QMessageBox::No: return true;
+    default: return false;
     }
 }
 
@@ -125,9 +122,8 @@ bool TForm1::saveDesignAs()
 {
     if (!document())
         return false;
-    const QString suggested = m_currentFileName.isEmpty()
-        ? QDir(m_env.saveFolder).filePath(texts::UntitledFileName)
-        : m_currentFileName;
+    const QString suggested =
+        m_currentFileName.isEmpty() ? QDir(m_env.saveFolder).filePath(texts::UntitledFileName) : m_currentFileName;
     const QString path = m_prompts.chooseSavePath(this, suggested);
     if (path.isEmpty() || !writeDesign(path))
         return false;

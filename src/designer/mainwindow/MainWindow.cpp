@@ -135,9 +135,8 @@ void TForm1::connectActions()
     connect(a.hakkinda, &QAction::triggered, this, &TForm1::showAbout);
     connect(m_recent, &TMenuGecmisi::onBasim, this,
             [this](const QString& path) { OpenDesign(path, OpenVariant::RecentMenu); });
-    connect(a.gorunum, &QActionGroup::triggered, this, [this](QAction* item) {
-        applyVisualStyle(item->text().remove(QLatin1Char('&')), m_systemStyle);
-    });
+    connect(a.gorunum, &QActionGroup::triggered, this,
+            [this](QAction* item) { applyVisualStyle(item->text().remove(QLatin1Char('&')), m_systemStyle); });
 }
 
 void TForm1::connectZoom()

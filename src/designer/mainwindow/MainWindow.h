@@ -13,7 +13,7 @@ class QLabel;
 namespace kalvora {
 class BlockDocument;
 class TBlockViewer;
-}
+} // namespace kalvora
 
 namespace kalvora::app {
 

@@ -66,13 +66,13 @@ Tacilisform::~Tacilisform() = default;
 
 void Tacilisform::buildTiles()
 {
-    auto* newTile = makeTile(this, texts::TileNewDesign, 14989184, TileGlyph::NewDesign,
-                             QRect(LeftColumn, RowTop[0], 240, 97));
+    auto* newTile =
+        makeTile(this, texts::TileNewDesign, 14989184, TileGlyph::NewDesign, QRect(LeftColumn, RowTop[0], 240, 97));
     auto* openTile = makeTile(this, texts::TileOpen, 2654708, TileGlyph::Open, QRect(LeftColumn, RowTop[1], 240, 97));
-    auto* tutorialTile = makeTile(this, texts::TileTutorial, 10506382, TileGlyph::Tutorial,
-                                  QRect(LeftColumn, RowTop[2], 117, 97));
-    auto* helpTile = makeTile(this, texts::TileHelp, 4763176, TileGlyph::Help,
-                              QRect(LeftColumn + 123, RowTop[2], 117, 97));
+    auto* tutorialTile =
+        makeTile(this, texts::TileTutorial, 10506382, TileGlyph::Tutorial, QRect(LeftColumn, RowTop[2], 117, 97));
+    auto* helpTile =
+        makeTile(this, texts::TileHelp, 4763176, TileGlyph::Help, QRect(LeftColumn + 123, RowTop[2], 117, 97));
     connect(newTile, &TMetroTus::clicked, this, [this] { done(StartNewDesign); });
     connect(openTile, &TMetroTus::clicked, this, [this] { done(StartOpen); });
     connect(helpTile, &TMetroTus::clicked, this, [this] { done(StartHelp); });
@@ -97,9 +97,8 @@ void Tacilisform::buildPreviews(const QStringList& recentFiles)
             preview->setToolTip(recentFiles[i]);
         }
         const int result = StartRecent0 + i;
-        connect(preview, &LabelPreview::clicked, this, [this, preview, result] {
-            done(preview->document() ? result : StartNothing);
-        });
+        connect(preview, &LabelPreview::clicked, this,
+                [this, preview, result] { done(preview->document() ? result : StartNothing); });
     }
 }
 

@@ -119,7 +119,7 @@ QPoint TNicePreview::contentOffset() const
 {
     const QSize whole = laidOutSize(pageCount(), m_columns, pagePixels());
     const int x = whole.width() < viewport()->width() ? (viewport()->width() - whole.width()) / 2
-                                                       : -horizontalScrollBar()->value();
+                                                      : -horizontalScrollBar()->value();
     return {x, -verticalScrollBar()->value()};
 }
 
@@ -223,16 +223,10 @@ void TNicePreview::mouseReleaseEvent(QMouseEvent* event)
 void TNicePreview::updateCursor()
 {
     switch (m_mode) {
-    case PreviewMode::Normal:
-        viewport()->unsetCursor();
-        break;
-    case PreviewMode::Hand:
-        viewport()->setCursor(Qt::OpenHandCursor);
-        break;
+    case PreviewMode::Normal: viewport()->unsetCursor(); break;
+    case PreviewMode::Hand: viewport()->setCursor(Qt::OpenHandCursor); break;
     case PreviewMode::ZoomIn:
-    case PreviewMode::ZoomOut:
-        viewport()->setCursor(zoomCursor(m_mode == PreviewMode::ZoomIn));
-        break;
+    case PreviewMode::ZoomOut: viewport()->setCursor(zoomCursor(m_mode == PreviewMode::ZoomIn)); break;
     }
 }
 

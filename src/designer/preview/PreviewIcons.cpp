@@ -81,9 +81,7 @@ void drawSave(QPainter& p)
 void draw(QPainter& p, PreviewIcon kind)
 {
     switch (kind) {
-    case PreviewIcon::FitPage:
-        drawSheet(p, QRectF(6.5, 2.5, 11, 19));
-        break;
+    case PreviewIcon::FitPage: drawSheet(p, QRectF(6.5, 2.5, 11, 19)); break;
     case PreviewIcon::FitWidth:
         drawSheet(p, QRectF(5.5, 4.5, 13, 17));
         p.setPen(QPen(Accent, 1.5));
@@ -91,19 +89,11 @@ void draw(QPainter& p, PreviewIcon kind)
         drawArrowHead(p, QPointF(23, 12), 1);
         drawArrowHead(p, QPointF(1, 12), -1);
         break;
-    case PreviewIcon::SavePage:
-        drawSave(p);
-        break;
-    case PreviewIcon::Normal:
-        drawPointer(p);
-        break;
+    case PreviewIcon::SavePage: drawSave(p); break;
+    case PreviewIcon::Normal: drawPointer(p); break;
     case PreviewIcon::ZoomIn:
-    case PreviewIcon::ZoomOut:
-        drawMagnifier(p, kind == PreviewIcon::ZoomIn ? 1 : -1);
-        break;
-    case PreviewIcon::Hand:
-        drawHand(p);
-        break;
+    case PreviewIcon::ZoomOut: drawMagnifier(p, kind == PreviewIcon::ZoomIn ? 1 : -1); break;
+    case PreviewIcon::Hand: drawHand(p); break;
     }
 }
 

@@ -3,7 +3,7 @@
 namespace kalvora {
 class Block;
 class BlockDocument;
-}
+} // namespace kalvora
 
 namespace kalvora::app {
 

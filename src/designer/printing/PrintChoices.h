@@ -11,13 +11,13 @@ namespace kalvora::app {
 
 // What the print dialog collected when the user chose to print or preview.
 struct PrintChoices {
-    int startRow = 1;           // the sheet picture's start cell
+    int startRow = 1; // the sheet picture's start cell
     int startColumn = 1;
-    int labelCount = 1;         // the label-count spin
-    QString printer;            // the selected printer name
-    int pictureLabelCount = 1;  // the sheet picture's count and repeat values
+    int labelCount = 1;        // the label-count spin
+    QString printer;           // the selected printer name
+    int pictureLabelCount = 1; // the sheet picture's count and repeat values
     int pictureRepeatCount = 1;
-    QString repeatField;        // empty for the list's first, empty entry
+    QString repeatField; // empty for the list's first, empty entry
 };
 
 // Writes the choices into the options, in this order: start cell, label count from the spin,

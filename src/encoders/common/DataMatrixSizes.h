@@ -9,9 +9,9 @@ namespace kalvora::encoders {
 // modules is framed by its finder (solid left column and bottom row) and clock track
 // (alternating top row and right column).
 struct DataMatrixSize {
-    int rows;        // whole symbol, finders included
+    int rows; // whole symbol, finders included
     int cols;
-    int regionRows;  // data modules of one region
+    int regionRows; // data modules of one region
     int regionCols;
     int dataCodewords;
     int checkCodewords; // all blocks together

@@ -134,13 +134,16 @@ std::vector<int> Placer::run()
     const bool cornerUnfilled = cells_.back() == 0;
     for (int& cell : cells_)
         cell = cell == 0 ? kPlacementLight : cell - 8; // codeword numbers from 0
-    if (cornerUnfilled) // unfilled 2 x 2 corner: a checkerboard, dark on its diagonal
+    if (cornerUnfilled)                                // unfilled 2 x 2 corner: a checkerboard, dark on its diagonal
         cells_.back() = cells_[cells_.size() - cols_ - 2] = kPlacementDark;
     return std::move(cells_);
 }
 
 } // namespace
 
-std::vector<int> ecc200Placement(int rows, int cols) { return Placer(rows, cols).run(); }
+std::vector<int> ecc200Placement(int rows, int cols)
+{
+    return Placer(rows, cols).run();
+}
 
 } // namespace kalvora::encoders

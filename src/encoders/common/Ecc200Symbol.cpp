@@ -6,8 +6,7 @@
 
 namespace kalvora::encoders {
 
-std::vector<int> ecc200AddCheckCodewords(const DataMatrixSize& size, std::span<const int> data,
-                                         Ecc200Layout144 layout)
+std::vector<int> ecc200AddCheckCodewords(const DataMatrixSize& size, std::span<const int> data, Ecc200Layout144 layout)
 {
     const bool rotate = layout == Ecc200Layout144::Rotated && size.blocks == 10;
     const GaloisField field = GaloisField::binary(0x12D);
@@ -36,12 +35,12 @@ void drawFinders(const DataMatrixSize& size, BitMatrix& m)
     const int h = size.regionRows + 2, w = size.regionCols + 2;
     for (int top = 0; top < size.rows; top += h)
         for (int x = 0; x < size.cols; ++x) {
-            m.set(x, top + h - 1, true);    // solid bottom row
-            m.set(x, top, x % 2 == 0);      // clock track along the top
+            m.set(x, top + h - 1, true); // solid bottom row
+            m.set(x, top, x % 2 == 0);   // clock track along the top
         }
     for (int left = 0; left < size.cols; left += w)
         for (int y = 0; y < size.rows; ++y) {
-            m.set(left, y, true);                         // solid left column
+            m.set(left, y, true);                     // solid left column
             m.set(left + w - 1, y, (y % h) % 2 == 1); // clock track on the right
         }
 }

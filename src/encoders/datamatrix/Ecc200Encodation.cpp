@@ -8,7 +8,10 @@ namespace {
 
 constexpr int kLatchC40 = 230, kLatchBase256 = 231, kLatchText = 239, kUnlatch = 254, kUpperShift = 235;
 
-bool isDigit(std::uint8_t v) { return v >= '0' && v <= '9'; }
+bool isDigit(std::uint8_t v)
+{
+    return v >= '0' && v <= '9';
+}
 
 void packTriplets(std::vector<int>& out, const std::vector<int>& values, std::size_t count)
 {
@@ -87,7 +90,8 @@ void AutoEncoder::close(bool atEnd)
 {
     const auto stretch = data_.subspan(start_, p_ - start_);
     if (mode_ == enumMode::mdC40 || mode_ == enumMode::mdText)
-        result_.droppableUnlatch = appendC40Stretch(result_.codewords, stretch, mode_ == enumMode::mdText, atEnd) && atEnd;
+        result_.droppableUnlatch =
+            appendC40Stretch(result_.codewords, stretch, mode_ == enumMode::mdText, atEnd) && atEnd;
     else if (mode_ == enumMode::mdBase256)
         appendBase256(result_.codewords, stretch);
     mode_ = enumMode::mdAscii;

@@ -38,7 +38,10 @@ void count(Counters& k, std::uint8_t v)
     k.b += 100;
 }
 
-bool below(long x, long p, long q, long r) { return x < p && x < q && x < r; }
+bool below(long x, long p, long q, long r)
+{
+    return x < p && x < q && x < r;
+}
 
 enumMode decide(const Counters& k)
 {

@@ -127,9 +127,12 @@ constexpr std::array<AiEntry, 115> kEntries{{
     {"9X", "INTERNAL", "Company internal information", K::Alphanumeric, 1, 30},
 }};
 
-}  // namespace
+} // namespace
 
-std::span<const AiEntry> applicationIdentifiers() { return kEntries; }
+std::span<const AiEntry> applicationIdentifiers()
+{
+    return kEntries;
+}
 
 const AiEntry* findApplicationIdentifier(std::string_view identifier)
 {
@@ -138,11 +141,10 @@ const AiEntry* findApplicationIdentifier(std::string_view identifier)
             return &entry;
         const bool wildcard = entry.identifier.back() == 'X';
         if (wildcard && entry.identifier.size() == identifier.size()
-            && entry.identifier.substr(0, entry.identifier.size() - 1)
-                   == identifier.substr(0, identifier.size() - 1))
+            && entry.identifier.substr(0, entry.identifier.size() - 1) == identifier.substr(0, identifier.size() - 1))
             return &entry;
     }
     return nullptr;
 }
 
-}  // namespace kalvora::encoders::gs1
+} // namespace kalvora::encoders::gs1

@@ -9,7 +9,7 @@ namespace kalvora::encoders::gs1 {
 enum class AiDataKind { Numeric, Date, Decimal, Alphanumeric };
 
 struct AiEntry {
-    std::string_view identifier;  // two to four digits; a final 'X' stands for any one character
+    std::string_view identifier; // two to four digits; a final 'X' stands for any one character
     std::string_view title;
     std::string_view description;
     AiDataKind kind;
@@ -25,4 +25,4 @@ std::span<const AiEntry> applicationIdentifiers();
 // last character; nullptr when none does.
 const AiEntry* findApplicationIdentifier(std::string_view identifier);
 
-}  // namespace kalvora::encoders::gs1
+} // namespace kalvora::encoders::gs1

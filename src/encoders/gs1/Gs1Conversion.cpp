@@ -18,7 +18,10 @@ bool allDigits(std::string_view text)
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool isTildeMark(char c) { return c == '~' || c == '['; }
+bool isTildeMark(char c)
+{
+    return c == '~' || c == '[';
+}
 
 Gs1Conversion failure(PackErrorCode code, std::string text, std::size_t index)
 {
@@ -53,7 +56,7 @@ pack::PackError checkElement(const Element& element, const AiEntry*& entry)
     return {};
 }
 
-}  // namespace
+} // namespace
 
 std::string convertPercent(std::string_view content)
 {
@@ -106,8 +109,8 @@ Gs1Conversion convertClassic(std::string_view content)
         std::size_t end = content.find('(', close + 1);
         if (end == std::string_view::npos)
             end = content.size();
-        const Element element{content.substr(i + 1, close - i - 1), content.substr(close + 1, end - close - 1),
-                               i + 1, close + 1};
+        const Element element{content.substr(i + 1, close - i - 1), content.substr(close + 1, end - close - 1), i + 1,
+                              close + 1};
         const AiEntry* entry = nullptr;
         pack::PackError error = checkElement(element, entry);
         if (error.failed())
@@ -126,16 +129,12 @@ Gs1Conversion convertGs1(std::string_view content, Fnc1Type type, Fnc1InputType 
     if (type == Fnc1Type::fnc1None)
         return Gs1Conversion{std::string(content), {}};
     switch (inputType) {
-    case Fnc1InputType::gs1Separators:
-        return Gs1Conversion{std::string(content), {}};
-    case Fnc1InputType::gs1Percent:
-        return Gs1Conversion{convertPercent(content), {}};
-    case Fnc1InputType::gs1Tilde:
-        return Gs1Conversion{convertTilde(content), {}};
-    case Fnc1InputType::gs1Classic:
-        break;
+    case Fnc1InputType::gs1Separators: return Gs1Conversion{std::string(content), {}};
+    case Fnc1InputType::gs1Percent: return Gs1Conversion{convertPercent(content), {}};
+    case Fnc1InputType::gs1Tilde: return Gs1Conversion{convertTilde(content), {}};
+    case Fnc1InputType::gs1Classic: break;
     }
     return convertClassic(content);
 }
 
-}  // namespace kalvora::encoders::gs1
+} // namespace kalvora::encoders::gs1

@@ -10,8 +10,8 @@
 namespace kalvora::encoders::gs1 {
 
 struct Gs1Conversion {
-    std::string text;       // empty when the conversion failed
-    pack::PackError error;  // erNone on success
+    std::string text;      // empty when the conversion failed
+    pack::PackError error; // erNone on success
 };
 
 Gs1Conversion convertGs1(std::string_view content, Fnc1Type type, Fnc1InputType inputType);
@@ -21,4 +21,4 @@ std::string convertPercent(std::string_view content);
 std::string convertTilde(std::string_view content);
 Gs1Conversion convertClassic(std::string_view content);
 
-}  // namespace kalvora::encoders::gs1
+} // namespace kalvora::encoders::gs1

@@ -14,4 +14,4 @@ inline bool isFirstPosition(Fnc1Type type)
     return type == Fnc1Type::fnc1FirstPosition || type == Fnc1Type::fnc1GS1;
 }
 
-}  // namespace kalvora::encoders::gs1
+} // namespace kalvora::encoders::gs1

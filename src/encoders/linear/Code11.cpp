@@ -10,9 +10,8 @@ namespace {
 
 constexpr std::string_view Characters = "0123456789-";
 // Module strings, wide elements two modules wide.
-constexpr std::array<std::string_view, 11> Patterns = {
-    "101011", "1101011", "1001011", "1100101", "1011011", "1101101",
-    "1001101", "1010011", "1101001", "110101", "101101"};
+constexpr std::array<std::string_view, 11> Patterns = {"101011",  "1101011", "1001011", "1100101", "1011011", "1101101",
+                                                       "1001101", "1010011", "1101001", "110101",  "101101"};
 constexpr std::string_view StartStop = "1011001";
 
 int ValueOf(char c)

@@ -41,8 +41,7 @@ char PreferredSet(std::string_view text)
 Code128Token::Code128Token(std::string_view text, int symbolValue)
     : length(static_cast<std::uint8_t>(text.copy(chars.data(), chars.size()))),
       value(static_cast<std::uint8_t>(symbolValue))
-{
-}
+{}
 
 TBarkodCode128::TBarkodCode128()
 {

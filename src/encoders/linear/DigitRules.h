@@ -7,7 +7,10 @@
 // Small rules shared by the numeric symbologies.
 namespace kalvora::encoders {
 
-inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+inline bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Every character a decimal digit (true for the empty string).
 bool AllDigits(std::string_view text);

@@ -6,8 +6,7 @@
 
 namespace kalvora::encoders {
 
-bool CheckRetailValue(const std::string& kod, std::size_t length, bool jan,
-                      std::string_view& failure)
+bool CheckRetailValue(const std::string& kod, std::size_t length, bool jan, std::string_view& failure)
 {
     const std::size_t n = CharCount(kod);
     if (n > length)
@@ -110,8 +109,7 @@ LinearLayout TBarkodEAN8::Layout(const std::string& pattern) const
     layout.textMode = TextMode::Direct;
     layout.textHeight = t;
     layout.symbolWidth = static_cast<double>(pattern.size()) * x;
-    AddModuleBars(layout, pattern, 0, Yukseklik, {{1, 3}, {32, 35}, {65, 67}},
-                  Yukseklik - 1.2 * t);
+    AddModuleBars(layout, pattern, 0, Yukseklik, {{1, 3}, {32, 35}, {65, 67}}, Yukseklik - 1.2 * t);
     if (YaziGoster) {
         const std::string_view kod = Kod;
         const double top = Yukseklik - t;

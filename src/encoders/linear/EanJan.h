@@ -39,7 +39,6 @@ public:
 
 // The length, prefix and digit tests shared by the four: a value of `length` or
 // `length - 1` characters passes.
-bool CheckRetailValue(const std::string& kod, std::size_t length, bool jan,
-                      std::string_view& failure);
+bool CheckRetailValue(const std::string& kod, std::size_t length, bool jan, std::string_view& failure);
 
 } // namespace kalvora::encoders

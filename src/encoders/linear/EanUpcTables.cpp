@@ -9,16 +9,13 @@ const std::array<std::string_view, 10> G = {"0100111", "0110011", "0011011", "01
 const std::array<std::string_view, 10> R = {"1110010", "1100110", "1101100", "1000010", "1011100",
                                             "1001110", "1010000", "1000100", "1001000", "1110100"};
 
-const std::array<std::string_view, 10> Ean13Parity = {"LLLLLL", "LLGLGG", "LLGGLG", "LLGGGL",
-                                                      "LGLLGG", "LGGLLG", "LGGGLL", "LGLGLG",
-                                                      "LGLGGL", "LGGLGL"};
-const std::array<std::string_view, 10> UpcEParity0 = {"GGGLLL", "GGLGLL", "GGLLGL", "GGLLLG",
-                                                      "GLGGLL", "GLLGGL", "GLLLGG", "GLGLGL",
-                                                      "GLGLLG", "GLLGLG"};
+const std::array<std::string_view, 10> Ean13Parity = {"LLLLLL", "LLGLGG", "LLGGLG", "LLGGGL", "LGLLGG",
+                                                      "LGGLLG", "LGGGLL", "LGLGLG", "LGLGGL", "LGGLGL"};
+const std::array<std::string_view, 10> UpcEParity0 = {"GGGLLL", "GGLGLL", "GGLLGL", "GGLLLG", "GLGGLL",
+                                                      "GLLGGL", "GLLLGG", "GLGLGL", "GLGLLG", "GLLGLG"};
 const std::array<std::string_view, 4> AddOn2Parity = {"LL", "LG", "GL", "GG"};
-const std::array<std::string_view, 10> AddOn5Parity = {"GGLLL", "GLGLL", "GLLGL", "GLLLG",
-                                                       "LGGLL", "LLGGL", "LLLGG", "LGLGL",
-                                                       "LGLLG", "LLGLG"};
+const std::array<std::string_view, 10> AddOn5Parity = {"GGLLL", "GLGLL", "GLLGL", "GLLLG", "LGGLL",
+                                                       "LLGGL", "LLLGG", "LGLGL", "LGLLG", "LLGLG"};
 
 void AppendWithParity(std::string& out, std::string_view digits, std::string_view parity)
 {

@@ -9,9 +9,27 @@ namespace kalvora::encoders {
 
 // The linear symbologies in the order of the barcode block's type list (0 .. 20).
 enum class LinearSymbology : std::uint8_t {
-    EAN13, EAN8, CODE128, CODE128A, CODE128B, CODE128C, CODE39, CODE39EXT, CODE93, CODE93EXT,
-    CODABAR, STANDARD2OF5, CODE11, INTERLEAVED2OF5, UPC2Digits, UPC5Digits, UPCA, UPCE, ITF14,
-    JAN8, JAN13
+    EAN13,
+    EAN8,
+    CODE128,
+    CODE128A,
+    CODE128B,
+    CODE128C,
+    CODE39,
+    CODE39EXT,
+    CODE93,
+    CODE93EXT,
+    CODABAR,
+    STANDARD2OF5,
+    CODE11,
+    INTERLEAVED2OF5,
+    UPC2Digits,
+    UPC5Digits,
+    UPCA,
+    UPCE,
+    ITF14,
+    JAN8,
+    JAN13
 };
 inline constexpr int LinearSymbologyCount = 21;
 

@@ -30,8 +30,7 @@ struct LinearText {
     LinearRect box;
 };
 
-inline LinearText TextCells(std::string_view text, double left, double width, double top,
-                            double height)
+inline LinearText TextCells(std::string_view text, double left, double width, double top, double height)
 {
     return {LinearText::Kind::Cells, std::string(text), {left, top, width, height}};
 }
@@ -46,8 +45,8 @@ struct LinearLayout {
     std::vector<LinearRect> bars;
     TextMode textMode = TextMode::Path;
     std::vector<LinearText> texts;
-    double textHeight = 0;        // em size of the human-readable text
-    double symbolWidth = 0;       // modules x module width
+    double textHeight = 0;            // em size of the human-readable text
+    double symbolWidth = 0;           // modules x module width
     std::optional<LinearRect> bearer; // a frame stroked with the bar pen's width below
     double bearerPenWidth = 0;
 };

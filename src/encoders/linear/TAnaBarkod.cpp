@@ -90,9 +90,8 @@ LinearLayout TAnaBarkod::LineTextLayout(const std::string& modules, std::string_
     return layout;
 }
 
-void TAnaBarkod::AddModuleBars(LinearLayout& layout, const std::string& pattern, double top,
-                               double height, std::initializer_list<FullRange> full,
-                               double shortHeight) const
+void TAnaBarkod::AddModuleBars(LinearLayout& layout, const std::string& pattern, double top, double height,
+                               std::initializer_list<FullRange> full, double shortHeight) const
 {
     auto heightAt = [&](std::size_t index) {
         if (full.size() == 0)
@@ -106,13 +105,15 @@ void TAnaBarkod::AddModuleBars(LinearLayout& layout, const std::string& pattern,
     // A run of dark modules of one height is one bar.
     std::size_t i = 0;
     while (i < pattern.size()) {
-        if (pattern[i] != '1') { ++i; continue; }
+        if (pattern[i] != '1') {
+            ++i;
+            continue;
+        }
         const double h = heightAt(i);
         std::size_t end = i + 1;
         while (end < pattern.size() && pattern[end] == '1' && heightAt(end) == h)
             ++end;
-        layout.bars.push_back({static_cast<double>(i) * XBoyut, top,
-                               static_cast<double>(end - i) * XBoyut, h});
+        layout.bars.push_back({static_cast<double>(i) * XBoyut, top, static_cast<double>(end - i) * XBoyut, h});
         i = end;
     }
 }

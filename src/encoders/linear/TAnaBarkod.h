@@ -21,16 +21,16 @@ class TAnaBarkod {
 public:
     virtual ~TAnaBarkod() = default;
 
-    std::string Kod;            // UTF-8; Encode may rewrite it (check digit, UPC-E form)
-    double XBoyut = 1;          // module width in the drawing unit
+    std::string Kod;   // UTF-8; Encode may rewrite it (check digit, UPC-E form)
+    double XBoyut = 1; // module width in the drawing unit
     double XDpi = 203;
     double YDpi = 203;
-    double Yukseklik = 25.5;    // symbol area height
-    double Genislik = 0;        // block width, used by the error box
+    double Yukseklik = 25.5; // symbol area height
+    double Genislik = 0;     // block width, used by the error box
     std::string FontAdi = "Arial";
-    double FontSize = 10;       // points
-    std::int32_t FonStil = 0;   // 1 bold, 2 italic, 4 underline, 8 strikeout
-    double Ratio = 3;           // wide-to-narrow, Code 39 only
+    double FontSize = 10;     // points
+    std::int32_t FonStil = 0; // 1 bold, 2 italic, 4 underline, 8 strikeout
+    double Ratio = 3;         // wide-to-narrow, Code 39 only
     bool YaziGoster = true;
     bool HataVar = false;
     std::string Hata;
@@ -67,7 +67,9 @@ protected:
     bool Fail(std::string_view message);
     // Digit positions counted from 1 along a module string: dark modules in the given ranges
     // run full height, the others stop at shortHeight.
-    struct FullRange { int first, last; };
+    struct FullRange {
+        int first, last;
+    };
     // The layout shared by the symbologies with bars as a path and one text line of `text`
     // under them: bars from the top to the text, each dark module run one bar.
     LinearLayout LineTextLayout(const std::string& modules, std::string_view text) const;

@@ -18,8 +18,7 @@ public:
     {
         values_.reserve(data_.size() + 4);
         set_ = StartSet();
-        values_.push_back(set_ == 'C' ? code128::StartC : set_ == 'A' ? code128::StartA
-                                                                       : code128::StartB);
+        values_.push_back(set_ == 'C' ? code128::StartC : set_ == 'A' ? code128::StartA : code128::StartB);
         std::size_t i = 0;
         while (i < data_.size())
             i = Step(i);

@@ -22,7 +22,7 @@ struct TZelvokFont {
 
 class TZelvok1D {
 public:
-    std::string Data = "1234";          // UTF-8
+    std::string Data = "1234"; // UTF-8
     double NarrowBarWidth = 0.07;
     float BarHeight = 1.5f;
     std::uint32_t BarColor = 0xFF000000; // ARGB

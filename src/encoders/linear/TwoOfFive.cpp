@@ -13,7 +13,6 @@ namespace {
 constexpr std::array<std::string_view, 10> Digits = {"NNWWN", "WNNNW", "NWNNW", "WWNNN", "NNWNW",
                                                      "WNWNN", "NWWNN", "NNNWW", "WNNWN", "NWNWN"};
 
-
 } // namespace
 
 void AppendInterleavedPairs(std::string& out, std::string_view digits)

@@ -30,4 +30,4 @@ private:
     std::vector<std::uint8_t> bits_;
 };
 
-}  // namespace kalvora::encoders::pack
+} // namespace kalvora::encoders::pack

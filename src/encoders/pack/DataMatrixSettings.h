@@ -22,10 +22,10 @@ struct DataMatrixParams {
 };
 
 struct DataMatrixSymbol {
-    BitMatrix modules;  // row 0 at the top, true = dark
-    int version = 0;    // 1-30, as the settings number the sizes
-    std::vector<int> dataCodewords;  // before pads
+    BitMatrix modules;              // row 0 at the top, true = dark
+    int version = 0;                // 1-30, as the settings number the sizes
+    std::vector<int> dataCodewords; // before pads
     PackError error;
 };
 
-}  // namespace kalvora::encoders::pack
+} // namespace kalvora::encoders::pack

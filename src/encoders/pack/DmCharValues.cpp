@@ -43,7 +43,10 @@ int x12Value(int c)
     }
 }
 
-int edifactValue(int c) { return c & 0x3F; }
+int edifactValue(int c)
+{
+    return c & 0x3F;
+}
 
 void appendAsciiByte(int c, std::vector<int>& out)
 {
@@ -55,4 +58,4 @@ void appendAsciiByte(int c, std::vector<int>& out)
     }
 }
 
-}  // namespace kalvora::encoders::pack::dm
+} // namespace kalvora::encoders::pack::dm

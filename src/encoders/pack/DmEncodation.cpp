@@ -5,7 +5,10 @@
 namespace kalvora::encoders::pack::dm {
 namespace {
 
-bool isTriples(Scheme s) { return s == Scheme::C40 || s == Scheme::Text || s == Scheme::X12; }
+bool isTriples(Scheme s)
+{
+    return s == Scheme::C40 || s == Scheme::Text || s == Scheme::X12;
+}
 
 int latchOf(Scheme s)
 {
@@ -94,7 +97,7 @@ private:
         if (s == Scheme::Ascii && pos_ + 1 < data_.size() && isDigit(at(pos_)) && isDigit(at(pos_ + 1)))
             return Scheme::Ascii;
         if ((isTriples(s) || s == Scheme::Edifact) && !body_.pendingValues.empty())
-            return s;  // only at a triple or group boundary
+            return s; // only at a triple or group boundary
         const Scheme next = lookAhead(data_, pos_, s);
         if (next == Scheme::X12 && !isNativeX12(at(pos_)))
             return s == Scheme::X12 ? Scheme::Ascii : s;
@@ -217,11 +220,11 @@ private:
     std::size_t base256Start_ = 0;
 };
 
-}  // namespace
+} // namespace
 
 Body encodeBody(std::string_view data, DataMatrixEncoding encoding, bool fnc1First)
 {
     return Encoder(data, encoding).run(fnc1First);
 }
 
-}  // namespace kalvora::encoders::pack::dm
+} // namespace kalvora::encoders::pack::dm

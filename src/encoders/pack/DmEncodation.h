@@ -12,11 +12,11 @@ namespace kalvora::encoders::pack::dm {
 
 struct Body {
     std::vector<int> codewords;
-    Scheme scheme = Scheme::Ascii;            // in force at the end
-    std::vector<int> pendingValues;           // C40/Text/X12/EDIFACT values not yet packed
-    std::vector<int> pendingSizes;            // values per pending character
-    std::vector<unsigned char> pendingChars;  // the characters themselves
-    std::vector<std::size_t> edifactGroups;   // codeword index where each EDIFACT group starts
+    Scheme scheme = Scheme::Ascii;           // in force at the end
+    std::vector<int> pendingValues;          // C40/Text/X12/EDIFACT values not yet packed
+    std::vector<int> pendingSizes;           // values per pending character
+    std::vector<unsigned char> pendingChars; // the characters themselves
+    std::vector<std::size_t> edifactGroups;  // codeword index where each EDIFACT group starts
 };
 
 Body encodeBody(std::string_view data, DataMatrixEncoding encoding, bool fnc1First);
@@ -28,4 +28,4 @@ std::optional<std::vector<int>> finishBody(const Body& body, int capacity);
 // Pads 129, then 129 randomised by the 253-state algorithm, up to the capacity.
 void appendPads(std::vector<int>& codewords, int capacity);
 
-}  // namespace kalvora::encoders::pack::dm
+} // namespace kalvora::encoders::pack::dm

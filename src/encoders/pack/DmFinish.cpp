@@ -90,7 +90,7 @@ std::vector<int> finishEdifact(const Body& body, int capacity, std::vector<std::
     return out;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<std::vector<int>> finishBody(const Body& body, int capacity)
 {
@@ -105,8 +105,8 @@ std::optional<std::vector<int>> finishBody(const Body& body, int capacity)
     if (static_cast<int>(out.size()) > capacity)
         return std::nullopt;
     // A reader takes an EDIFACT group only where more than two codewords are left.
-    const bool misread = std::any_of(groups.begin(), groups.end(),
-                                     [&](std::size_t g) { return capacity - static_cast<int>(g) <= 2; });
+    const bool misread =
+        std::any_of(groups.begin(), groups.end(), [&](std::size_t g) { return capacity - static_cast<int>(g) <= 2; });
     if (misread)
         return std::nullopt;
     return out;
@@ -123,4 +123,4 @@ void appendPads(std::vector<int>& codewords, int capacity)
     }
 }
 
-}  // namespace kalvora::encoders::pack::dm
+} // namespace kalvora::encoders::pack::dm

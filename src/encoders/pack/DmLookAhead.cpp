@@ -11,7 +11,10 @@ constexpr int kOne = 12;
 enum Index { A, C, T, X, E, B, kCount };
 using Counts = std::array<int, kCount>;
 
-int roundUp(int v) { return (v + kOne - 1) / kOne * kOne; }
+int roundUp(int v)
+{
+    return (v + kOne - 1) / kOne * kOne;
+}
 
 Counts initialCounts(Scheme current)
 {
@@ -49,9 +52,15 @@ bool beatsAll(const Counts& r, int who, int margin, unsigned others)
     return true;
 }
 
-constexpr unsigned bit(int i) { return 1u << i; }
+constexpr unsigned bit(int i)
+{
+    return 1u << i;
+}
 constexpr unsigned kAll = bit(A) | bit(C) | bit(T) | bit(X) | bit(E) | bit(B);
-constexpr unsigned allBut(int i) { return kAll & ~bit(i); }
+constexpr unsigned allBut(int i)
+{
+    return kAll & ~bit(i);
+}
 
 bool x12TerminatorAhead(std::string_view data, std::size_t from)
 {
@@ -68,7 +77,7 @@ bool x12TerminatorAhead(std::string_view data, std::size_t from)
 // Step (r): a decision once at least four characters are counted, or nothing yet.
 bool decideEarly(const Counts& r, std::string_view data, std::size_t next, Scheme& out)
 {
-    if (beatsAll(r, A, kOne - 1, allBut(A)))  // ascii + 1 <= every other
+    if (beatsAll(r, A, kOne - 1, allBut(A))) // ascii + 1 <= every other
         out = Scheme::Ascii;
     else if (r[B] + kOne <= r[A] || beatsAll(r, B, kOne, allBut(B) & ~bit(A)))
         out = Scheme::Base256;
@@ -88,7 +97,7 @@ bool decideEarly(const Counts& r, std::string_view data, std::size_t next, Schem
 // Step (k): the decision at the end of the data.
 Scheme decideAtEnd(const Counts& r)
 {
-    if (beatsAll(r, A, -1, allBut(A)))  // ascii <= every other
+    if (beatsAll(r, A, -1, allBut(A))) // ascii <= every other
         return Scheme::Ascii;
     if (beatsAll(r, B, 0, allBut(B)))
         return Scheme::Base256;
@@ -108,7 +117,7 @@ Counts rounded(const Counts& n)
     return r;
 }
 
-}  // namespace
+} // namespace
 
 Scheme lookAhead(std::string_view data, std::size_t position, Scheme current)
 {
@@ -122,4 +131,4 @@ Scheme lookAhead(std::string_view data, std::size_t position, Scheme current)
     return decideAtEnd(rounded(n));
 }
 
-}  // namespace kalvora::encoders::pack::dm
+} // namespace kalvora::encoders::pack::dm

@@ -9,4 +9,4 @@ namespace kalvora::encoders::pack::dm {
 
 Scheme lookAhead(std::string_view data, std::size_t position, Scheme current);
 
-}  // namespace kalvora::encoders::pack::dm
+} // namespace kalvora::encoders::pack::dm

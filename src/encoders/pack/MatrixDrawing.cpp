@@ -6,7 +6,10 @@
 namespace kalvora::encoders::pack {
 namespace {
 
-int edge(int i, double s) { return static_cast<int>(std::nearbyint(i * s)); }
+int edge(int i, double s)
+{
+    return static_cast<int>(std::nearbyint(i * s));
+}
 
 void appendRuns(const BitMatrix& m, int y, bool dark, double s, std::vector<PixelRect>& out)
 {
@@ -24,7 +27,7 @@ void appendRuns(const BitMatrix& m, int y, bool dark, double s, std::vector<Pixe
     }
 }
 
-}  // namespace
+} // namespace
 
 MatrixDrawing layoutMatrix(const BitMatrix& modules, double width, double height, bool transparent)
 {
@@ -41,4 +44,4 @@ MatrixDrawing layoutMatrix(const BitMatrix& modules, double width, double height
     return drawing;
 }
 
-}  // namespace kalvora::encoders::pack
+} // namespace kalvora::encoders::pack

@@ -11,10 +11,10 @@ namespace kalvora::encoders::pack {
 
 struct MatrixDrawing {
     double moduleSize = 0;
-    std::vector<PixelRect> dark;   // runs of dark modules in a row merged, in LinesColor
-    std::vector<PixelRect> light;  // light runs, only without boTransparent, in BackgroundColor
+    std::vector<PixelRect> dark;  // runs of dark modules in a row merged, in LinesColor
+    std::vector<PixelRect> light; // light runs, only without boTransparent, in BackgroundColor
 };
 
 MatrixDrawing layoutMatrix(const BitMatrix& modules, double width, double height, bool transparent);
 
-}  // namespace kalvora::encoders::pack
+} // namespace kalvora::encoders::pack

@@ -30,7 +30,7 @@ DataMatrixSymbol build(int index, std::vector<int> codewords)
     return symbol;
 }
 
-}  // namespace
+} // namespace
 
 DataMatrixSymbol encodePackDataMatrix(std::string_view content, const DataMatrixParams& params)
 {
@@ -54,4 +54,4 @@ DataMatrixSymbol encodePackDataMatrix(std::string_view content, const DataMatrix
     return failed(makeError(PackErrorCode::erOutOfMaxCapacity, {}));
 }
 
-}  // namespace kalvora::encoders::pack
+} // namespace kalvora::encoders::pack

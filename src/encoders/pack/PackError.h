@@ -16,13 +16,13 @@ enum class PackErrorCode {
     erOutOfMaxCapacity,
     erOutOfSecurityBox,
     erSmallPaintBox,
-    erBadData,  // the encoders' own messages that carry no code of their own
+    erBadData, // the encoders' own messages that carry no code of their own
 };
 
 struct PackError {
     PackErrorCode code = PackErrorCode::erNone;
     std::string text;
-    int position = 0;  // 1-based position in the content where the code has one, else 0
+    int position = 0; // 1-based position in the content where the code has one, else 0
 
     bool failed() const { return code != PackErrorCode::erNone; }
 };
@@ -32,4 +32,4 @@ inline PackError makeError(PackErrorCode code, std::string text, int position = 
     return PackError{code, std::move(text), position};
 }
 
-}  // namespace kalvora::encoders::pack
+} // namespace kalvora::encoders::pack

@@ -32,4 +32,4 @@ std::string codewordCapacityOvercome(int codewords)
     return "Max.codeword capacity ( " + std::to_string(codewords) + " codewords) overcome.";
 }
 
-}  // namespace kalvora::encoders::pack::messages
+} // namespace kalvora::encoders::pack::messages

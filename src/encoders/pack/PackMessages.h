@@ -30,4 +30,4 @@ std::string codewordCapacityOvercome(int codewords);
 // A content byte as text: the byte read as the character of the same code (0-255), in UTF-8.
 std::string byteAsText(unsigned char byte);
 
-}  // namespace kalvora::encoders::pack::messages
+} // namespace kalvora::encoders::pack::messages

@@ -73,7 +73,10 @@ Payload microPayload(const QrSegment& s, int version)
     const int width = microCountWidth(s.mode, version);
     if (width == 0 || s.count >= (1 << width))
         return p;
-    const int modeIndex = s.mode == QrMode::QrNumeric ? 0 : s.mode == QrMode::QrAlphanumeric ? 1 : s.mode == QrMode::QrBytes ? 2 : 3;
+    const int modeIndex = s.mode == QrMode::QrNumeric        ? 0
+                          : s.mode == QrMode::QrAlphanumeric ? 1
+                          : s.mode == QrMode::QrBytes        ? 2
+                                                             : 3;
     p.bits.append(static_cast<std::uint32_t>(modeIndex), microModeIndicatorWidth(version));
     p.bits.append(static_cast<std::uint32_t>(s.count), width);
     p.bits.append(s.bits);
@@ -127,7 +130,8 @@ QrSymbol buildQr(const QrSegment& segment, const QrParams& params, int applicati
         const QrBlockLayout layout = qrBlockLayout(v, params.eccLevel);
         if (!p.valid || p.bits.size() > layout.dataCodewords * 8) {
             if (fixed)
-                return failed(makeError(PackErrorCode::erOutOfMaxCapacity, messages::codewordCapacityOvercome(layout.dataCodewords)));
+                return failed(makeError(PackErrorCode::erOutOfMaxCapacity,
+                                        messages::codewordCapacityOvercome(layout.dataCodewords)));
             continue;
         }
         finishDataBits(p.bits, layout.dataCodewords * 8, 4);
@@ -147,7 +151,10 @@ int microSymbolNumber(int version, QrEccLevel level)
     return kFirst[static_cast<std::size_t>(version - 1)] + (version == 1 ? 0 : static_cast<int>(level));
 }
 
-int microMaskOf(int mask) { return mask == 4 ? 1 : mask == 6 ? 2 : mask == 7 ? 3 : 0; }
+int microMaskOf(int mask)
+{
+    return mask == 4 ? 1 : mask == 6 ? 2 : mask == 7 ? 3 : 0;
+}
 
 BitBuffer microCodewordBits(const BitBuffer& data, int version, QrEccLevel level)
 {
@@ -173,7 +180,8 @@ QrSymbol buildMicroQr(const QrSegment& segment, const QrParams& params)
         Payload p = microPayload(segment, v);
         if (capacity == 0 || !p.valid || p.bits.size() > capacity) {
             if (fixed)
-                return failed(makeError(PackErrorCode::erOutOfMaxCapacity, messages::codewordCapacityOvercome((capacity + 7) / 8)));
+                return failed(makeError(PackErrorCode::erOutOfMaxCapacity,
+                                        messages::codewordCapacityOvercome((capacity + 7) / 8)));
             continue;
         }
         finishDataBits(p.bits, capacity, 2 * v + 1);
@@ -187,7 +195,7 @@ QrSymbol buildMicroQr(const QrSegment& segment, const QrParams& params)
     return failed(makeError(PackErrorCode::erOutOfMaxCapacity, std::string(messages::kQrCapacityExceeded)));
 }
 
-}  // namespace
+} // namespace
 
 QrSymbol encodePackQr(std::string_view content, const QrParams& params)
 {
@@ -206,4 +214,4 @@ QrSymbol encodePackQr(std::string_view content, const QrParams& params)
     return params.microQr ? buildMicroQr(segment, params) : buildQr(segment, params, applicationIndicator);
 }
 
-}  // namespace kalvora::encoders::pack
+} // namespace kalvora::encoders::pack

@@ -9,4 +9,4 @@ namespace kalvora::encoders::pack {
 // The content goes through the GS1 conversion of the settings first; its UTF-8 bytes are the data.
 QrSymbol encodePackQr(std::string_view content, const QrParams& params);
 
-}  // namespace kalvora::encoders::pack
+} // namespace kalvora::encoders::pack

@@ -13,4 +13,4 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
-}  // namespace kalvora::encoders::pack
+} // namespace kalvora::encoders::pack

@@ -16,7 +16,10 @@ int alphanumericValue(unsigned char c)
     return at == std::string_view::npos ? -1 : static_cast<int>(at);
 }
 
-bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+bool isDigit(unsigned char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Shift JIS double-byte value of a Kanji pair in the 13-bit form of the standard, or -1.
 int kanjiValue(unsigned char high, unsigned char low)
@@ -74,7 +77,8 @@ void writeAlphanumeric(QrSegment& s, bool gs1)
     }
     s.chars = chars;
     for (std::size_t i = 0; i + 1 < chars.size(); i += 2)
-        s.bits.append(static_cast<std::uint32_t>(alphanumericValue(chars[i]) * 45 + alphanumericValue(chars[i + 1])), 11);
+        s.bits.append(static_cast<std::uint32_t>(alphanumericValue(chars[i]) * 45 + alphanumericValue(chars[i + 1])),
+                      11);
     if (chars.size() % 2 != 0)
         s.bits.append(static_cast<std::uint32_t>(alphanumericValue(chars.back())), 6);
     s.count = static_cast<int>(chars.size());
@@ -84,7 +88,8 @@ void writeKanji(QrSegment& s)
 {
     const std::string& d = s.chars;
     for (std::size_t i = 0; i < d.size(); i += 2) {
-        const int v = i + 1 < d.size() ? kanjiValue(static_cast<unsigned char>(d[i]), static_cast<unsigned char>(d[i + 1])) : -1;
+        const int v =
+            i + 1 < d.size() ? kanjiValue(static_cast<unsigned char>(d[i]), static_cast<unsigned char>(d[i + 1])) : -1;
         if (v < 0) {
             const auto bad = static_cast<unsigned char>(d[i]);
             s.error = makeError(PackErrorCode::erCharOutOfSet, messages::charOutOfSet(static_cast<int>(i) + 1, bad),
@@ -96,7 +101,7 @@ void writeKanji(QrSegment& s)
     s.count = static_cast<int>(d.size() / 2);
 }
 
-}  // namespace
+} // namespace
 
 QrSegment makeQrSegment(std::string_view bytes, QrMode requested, bool gs1)
 {
@@ -138,17 +143,27 @@ int qrCountWidth(QrMode mode, int version)
 {
     const int range = version <= 9 ? 0 : version <= 26 ? 1 : 2;
     static constexpr std::array<std::array<int, 3>, 4> kWidths{{{10, 12, 14}, {9, 11, 13}, {8, 16, 16}, {8, 10, 12}}};
-    const int row = mode == QrMode::QrNumeric ? 0 : mode == QrMode::QrAlphanumeric ? 1 : mode == QrMode::QrKanji ? 3 : 2;
+    const int row = mode == QrMode::QrNumeric        ? 0
+                    : mode == QrMode::QrAlphanumeric ? 1
+                    : mode == QrMode::QrKanji        ? 3
+                                                     : 2;
     return kWidths[static_cast<std::size_t>(row)][static_cast<std::size_t>(range)];
 }
 
-int microModeIndicatorWidth(int version) { return version - 1; }
+int microModeIndicatorWidth(int version)
+{
+    return version - 1;
+}
 
 int microCountWidth(QrMode mode, int version)
 {
-    static constexpr std::array<std::array<int, 4>, 4> kWidths{{{3, 4, 5, 6}, {0, 3, 4, 5}, {0, 0, 4, 5}, {0, 0, 3, 4}}};
-    const int row = mode == QrMode::QrNumeric ? 0 : mode == QrMode::QrAlphanumeric ? 1 : mode == QrMode::QrKanji ? 3 : 2;
+    static constexpr std::array<std::array<int, 4>, 4> kWidths{
+        {{3, 4, 5, 6}, {0, 3, 4, 5}, {0, 0, 4, 5}, {0, 0, 3, 4}}};
+    const int row = mode == QrMode::QrNumeric        ? 0
+                    : mode == QrMode::QrAlphanumeric ? 1
+                    : mode == QrMode::QrKanji        ? 3
+                                                     : 2;
     return kWidths[static_cast<std::size_t>(row)][static_cast<std::size_t>(version - 1)];
 }
 
-}  // namespace kalvora::encoders::pack
+} // namespace kalvora::encoders::pack

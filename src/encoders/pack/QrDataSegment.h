@@ -10,10 +10,10 @@
 namespace kalvora::encoders::pack {
 
 struct QrSegment {
-    QrMode mode = QrMode::QrBytes;  // never QrAutomatic
-    std::string chars;              // the characters as the mode counts them
-    int count = 0;                  // character count (Kanji: pairs)
-    BitBuffer bits;                 // the data bits, without indicator and count
+    QrMode mode = QrMode::QrBytes; // never QrAutomatic
+    std::string chars;             // the characters as the mode counts them
+    int count = 0;                 // character count (Kanji: pairs)
+    BitBuffer bits;                // the data bits, without indicator and count
     PackError error;
 };
 
@@ -28,4 +28,4 @@ int qrCountWidth(QrMode mode, int version);
 int microModeIndicatorWidth(int version);
 int microCountWidth(QrMode mode, int version);
 
-}  // namespace kalvora::encoders::pack
+} // namespace kalvora::encoders::pack

@@ -67,7 +67,8 @@ void drawQrFunctions(Canvas& c, int version)
     const std::vector<int> centres = qrAlignmentCentres(version);
     for (int r : centres)
         for (int k : centres) {
-            const bool nearFinder = (r == 6 && k == 6) || (r == 6 && k == centres.back()) || (r == centres.back() && k == 6);
+            const bool nearFinder =
+                (r == 6 && k == 6) || (r == 6 && k == centres.back()) || (r == centres.back() && k == 6);
             if (!nearFinder)
                 drawAlignment(c, r, k);
         }
@@ -138,14 +139,17 @@ void drawMicroFormat(Canvas& c, int format)
     }
 }
 
-}  // namespace
+} // namespace
 
 int qrFormatBits(int data5, int xorMask)
 {
     return ((data5 << 10) | bchRemainder(data5, kFormatPolynomial, 10)) ^ xorMask;
 }
 
-int qrVersionBits(int version) { return (version << 12) | bchRemainder(version, kVersionPolynomial, 12); }
+int qrVersionBits(int version)
+{
+    return (version << 12) | bchRemainder(version, kVersionPolynomial, 12);
+}
 
 bool qrMaskApplies(int mask, int i, int j)
 {
@@ -165,9 +169,9 @@ BitMatrix buildQrMatrix(int version, QrEccLevel level, int mask, const BitBuffer
 {
     Canvas c(17 + 4 * version);
     drawQrFunctions(c, version);
-    static constexpr std::array<int, 4> kLevelBits{1, 0, 3, 2};  // L 01, M 00, Q 11, H 10
+    static constexpr std::array<int, 4> kLevelBits{1, 0, 3, 2}; // L 01, M 00, Q 11, H 10
     const int format = qrFormatBits((kLevelBits[static_cast<std::size_t>(level)] << 3) | mask, kQrFormatMask);
-    drawQrFormat(c, format);  // reserves the format areas before the data go in
+    drawQrFormat(c, format); // reserves the format areas before the data go in
     drawQrVersion(c, version);
     placeBits(c, bits, true, mask);
     return std::move(c.modules);
@@ -187,4 +191,4 @@ BitMatrix buildMicroQrMatrix(int version, int symbolNumber, int microMask, const
     return std::move(c.modules);
 }
 
-}  // namespace kalvora::encoders::pack
+} // namespace kalvora::encoders::pack

@@ -21,4 +21,4 @@ int qrVersionBits(int version);
 // Mask pattern condition of reference 0-7 at row i, column j.
 bool qrMaskApplies(int mask, int i, int j);
 
-}  // namespace kalvora::encoders::pack
+} // namespace kalvora::encoders::pack

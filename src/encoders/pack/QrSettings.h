@@ -11,19 +11,19 @@ enum class QrMode { QrAutomatic, QrNumeric, QrAlphanumeric, QrBytes, QrKanji };
 
 struct QrParams {
     QrMode mode = QrMode::QrAutomatic;
-    int version = 0;  // 0: smallest that holds the data; 1-40, Micro QR 1-4 (M1-M4)
+    int version = 0; // 0: smallest that holds the data; 1-40, Micro QR 1-4 (M1-M4)
     QrEccLevel eccLevel = QrEccLevel::QrEccLevelL;
-    int mask = 0;  // mask pattern reference 0-7
+    int mask = 0; // mask pattern reference 0-7
     bool microQr = false;
     gs1::Fnc1Type fnc1Type = gs1::Fnc1Type::fnc1None;
     gs1::Fnc1InputType fnc1InputType = gs1::Fnc1InputType::gs1Separators;
 };
 
 struct QrSymbol {
-    BitMatrix modules;  // row 0 at the top, true = dark
+    BitMatrix modules; // row 0 at the top, true = dark
     int version = 0;
-    QrMode mode = QrMode::QrAutomatic;  // the mode the data were written in
+    QrMode mode = QrMode::QrAutomatic; // the mode the data were written in
     PackError error;
 };
 
-}  // namespace kalvora::encoders::pack
+} // namespace kalvora::encoders::pack

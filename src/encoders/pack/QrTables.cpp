@@ -9,9 +9,9 @@ namespace {
 
 struct VersionRow {
     int totalCodewords;
-    std::array<int, 4> dataCodewords;  // L, M, Q, H
+    std::array<int, 4> dataCodewords; // L, M, Q, H
     std::array<int, 4> blocks;
-    std::array<int, 7> alignment;  // centres, 0 = none
+    std::array<int, 7> alignment; // centres, 0 = none
 };
 
 constexpr std::array<VersionRow, 40> kVersions{{
@@ -70,7 +70,7 @@ constexpr std::array<MicroRow, 4> kMicro{{
     {24, {128, 112, 80}},
 }};
 
-}  // namespace
+} // namespace
 
 QrBlockLayout qrBlockLayout(int version, QrEccLevel level)
 {
@@ -96,6 +96,9 @@ int microQrDataBits(int version, QrEccLevel level)
     return l < 3 ? kMicro[static_cast<std::size_t>(version - 1)].dataBits[l] : 0;
 }
 
-int microQrTotalCodewords(int version) { return kMicro[static_cast<std::size_t>(version - 1)].totalCodewords; }
+int microQrTotalCodewords(int version)
+{
+    return kMicro[static_cast<std::size_t>(version - 1)].totalCodewords;
+}
 
-}  // namespace kalvora::encoders::pack
+} // namespace kalvora::encoders::pack

@@ -24,4 +24,4 @@ std::vector<int> qrAlignmentCentres(int version);
 int microQrDataBits(int version, QrEccLevel level);
 int microQrTotalCodewords(int version);
 
-}  // namespace kalvora::encoders::pack
+} // namespace kalvora::encoders::pack

@@ -8,10 +8,10 @@ struct MicroPdf417Size {
     int columns;
     int rows;
     int errorCodewords;
-    int leftRap;    // row address number (1-52) of the first row, left side
-    int centreRap;  // centre side, 3 and 4 column sizes only
+    int leftRap;   // row address number (1-52) of the first row, left side
+    int centreRap; // centre side, 3 and 4 column sizes only
     int rightRap;
-    int firstCluster;  // cluster index (0, 1, 2 for clusters 0, 3, 6) of the first row
+    int firstCluster; // cluster index (0, 1, 2 for clusters 0, 3, 6) of the first row
 
     int dataCapacity() const { return columns * rows - errorCodewords; }
 };
@@ -23,4 +23,4 @@ std::span<const MicroPdf417Size> microPdf417Sizes();
 std::uint16_t sideRowAddressPattern(int address);
 std::uint16_t centreRowAddressPattern(int address);
 
-}  // namespace kalvora::encoders::pdf417
+} // namespace kalvora::encoders::pdf417

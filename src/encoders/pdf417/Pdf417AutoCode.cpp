@@ -13,7 +13,10 @@ constexpr std::size_t kTextRun = 5;
 
 enum class Compaction { None, Text, Byte, Numeric };
 
-bool isPrintable(unsigned char c) { return c >= 32 && c <= 126; }
+bool isPrintable(unsigned char c)
+{
+    return c >= 32 && c <= 126;
+}
 
 class AutoCodeWalk {
 public:
@@ -91,8 +94,11 @@ private:
     Compaction current_ = Compaction::None;
 };
 
-}  // namespace
+} // namespace
 
-std::vector<int> autoCodeCodewords(std::string_view bytes) { return AutoCodeWalk(bytes).run(); }
+std::vector<int> autoCodeCodewords(std::string_view bytes)
+{
+    return AutoCodeWalk(bytes).run();
+}
 
-}  // namespace kalvora::encoders::pdf417
+} // namespace kalvora::encoders::pdf417

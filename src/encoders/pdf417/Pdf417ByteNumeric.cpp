@@ -39,7 +39,7 @@ void appendNumericGroup(std::string_view digits, std::vector<int>& out)
         out.push_back(base900[--count]);
 }
 
-}  // namespace
+} // namespace
 
 void appendByteCompaction(std::string_view bytes, std::vector<int>& out)
 {
@@ -68,4 +68,4 @@ void appendNumericCompaction(std::string_view digits, std::vector<int>& out)
         appendNumericGroup(digits.substr(i, kNumericGroup), out);
 }
 
-}  // namespace kalvora::encoders::pdf417
+} // namespace kalvora::encoders::pdf417

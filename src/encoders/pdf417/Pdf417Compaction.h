@@ -24,4 +24,4 @@ void appendByteCompaction(std::string_view bytes, std::vector<int>& out);
 // Latch 902, then the digits in groups of at most 44, each as "1" + digits in base 900.
 void appendNumericCompaction(std::string_view digits, std::vector<int>& out);
 
-}  // namespace kalvora::encoders::pdf417
+} // namespace kalvora::encoders::pdf417

@@ -10,8 +10,14 @@
 namespace kalvora::encoders::pdf417 {
 namespace {
 
-bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
-bool isHexDigit(unsigned char c) { return std::isxdigit(c) != 0; }
+bool isDigit(unsigned char c)
+{
+    return c >= '0' && c <= '9';
+}
+bool isHexDigit(unsigned char c)
+{
+    return std::isxdigit(c) != 0;
+}
 
 bool acceptedBy(Pdf417Mode mode, unsigned char c)
 {
@@ -40,7 +46,7 @@ std::string hexToBytes(std::string_view hex)
     return bytes;
 }
 
-}  // namespace
+} // namespace
 
 DataCodewords encodeDataCodewords(std::string_view bytes, Pdf417Mode mode)
 {
@@ -48,9 +54,9 @@ DataCodewords encodeDataCodewords(std::string_view bytes, Pdf417Mode mode)
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const auto c = static_cast<unsigned char>(bytes[i]);
         if (!acceptedBy(mode, c)) {
-            result.error = pack::makeError(pack::PackErrorCode::erBadData,
-                                           pack::messages::pdf417BadChar(static_cast<int>(i) + 1, c),
-                                           static_cast<int>(i) + 1);
+            result.error =
+                pack::makeError(pack::PackErrorCode::erBadData,
+                                pack::messages::pdf417BadChar(static_cast<int>(i) + 1, c), static_cast<int>(i) + 1);
             return result;
         }
     }
@@ -64,4 +70,4 @@ DataCodewords encodeDataCodewords(std::string_view bytes, Pdf417Mode mode)
     return result;
 }
 
-}  // namespace kalvora::encoders::pdf417
+} // namespace kalvora::encoders::pdf417

@@ -18,4 +18,4 @@ DataCodewords encodeDataCodewords(std::string_view bytes, Pdf417Mode mode);
 // The automatic walk over numeric, text and byte runs.
 std::vector<int> autoCodeCodewords(std::string_view bytes);
 
-}  // namespace kalvora::encoders::pdf417
+} // namespace kalvora::encoders::pdf417

@@ -30,7 +30,7 @@ void appendRowBars(const std::string& row, int top, int bottom, const std::funct
     }
 }
 
-}  // namespace
+} // namespace
 
 Pdf417Drawing layoutPdf417(const std::vector<std::string>& rows, int width, int height,
                            const Pdf417DrawOptions& options)
@@ -60,4 +60,4 @@ Pdf417Drawing layoutPdf417(const std::vector<std::string>& rows, int width, int 
     return drawing;
 }
 
-}  // namespace kalvora::encoders::pdf417
+} // namespace kalvora::encoders::pdf417

@@ -9,16 +9,16 @@
 namespace kalvora::encoders::pdf417 {
 
 struct Pdf417DrawOptions {
-    bool security = true;       // boSecurity: every module k = Trunc(width / modules) pixels wide
-    bool paintIfSmall = false;  // boPaintIfSmall
+    bool security = true;      // boSecurity: every module k = Trunc(width / modules) pixels wide
+    bool paintIfSmall = false; // boPaintIfSmall
 };
 
 struct Pdf417Drawing {
-    std::vector<pack::PixelRect> bars;  // dark modules, runs of a row merged
+    std::vector<pack::PixelRect> bars; // dark modules, runs of a row merged
     pack::PackError error;
 };
 
 Pdf417Drawing layoutPdf417(const std::vector<std::string>& rows, int width, int height,
                            const Pdf417DrawOptions& options);
 
-}  // namespace kalvora::encoders::pdf417
+} // namespace kalvora::encoders::pdf417

@@ -58,8 +58,7 @@ Pdf417Symbol standardSymbol(std::vector<int> data, const Pdf417Params& params)
     symbol.codewords.resize(static_cast<std::size_t>(total - ecw), kPad);
     const std::vector<int> ecc = errorCorrectionCodewords(symbol.codewords, ecw);
     symbol.codewords.insert(symbol.codewords.end(), ecc.begin(), ecc.end());
-    symbol.rows = pdf417Rows(symbol.codewords, layout.rows, layout.cols, level,
-                             params.kind == Pdf417Kind::pkTruncated);
+    symbol.rows = pdf417Rows(symbol.codewords, layout.rows, layout.cols, level, params.kind == Pdf417Kind::pkTruncated);
     symbol.usedRows = layout.rows;
     symbol.usedCols = layout.cols;
     symbol.usedEcl = level;
@@ -97,7 +96,7 @@ Pdf417Symbol microSymbol(std::vector<int> data, const Pdf417Params& params)
     return symbol;
 }
 
-}  // namespace
+} // namespace
 
 Pdf417Symbol encodePdf417(std::string_view utf8, const Pdf417Params& params)
 {
@@ -109,4 +108,4 @@ Pdf417Symbol encodePdf417(std::string_view utf8, const Pdf417Params& params)
     return standardSymbol(std::move(data.codewords), params);
 }
 
-}  // namespace kalvora::encoders::pdf417
+} // namespace kalvora::encoders::pdf417

@@ -9,4 +9,4 @@ namespace kalvora::encoders::pdf417 {
 
 Pdf417Symbol encodePdf417(std::string_view utf8, const Pdf417Params& params);
 
-}  // namespace kalvora::encoders::pdf417
+} // namespace kalvora::encoders::pdf417

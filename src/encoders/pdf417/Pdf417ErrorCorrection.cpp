@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kPrime = 929;
 
-}  // namespace
+} // namespace
 
 // The shared encoder gives the generator; the division runs here on logarithms, so that the hot
 // loop needs no modulo: a product is one table look-up, a difference one conditional add.
@@ -26,7 +26,7 @@ std::vector<int> errorCorrectionCodewords(const std::vector<int>& data, int coun
         logG[j] = generator[j] == 0 ? -1 : field.log(generator[j]);
     }
     const auto k = static_cast<std::size_t>(count);
-    std::vector<int> remainder(k + 1, 0);  // remainder[0..k-1], highest power first; one spare slot
+    std::vector<int> remainder(k + 1, 0); // remainder[0..k-1], highest power first; one spare slot
     for (int d : data) {
         int factor = d + remainder[0];
         if (factor >= kPrime)
@@ -51,4 +51,4 @@ std::vector<int> errorCorrectionCodewords(const std::vector<int>& data, int coun
     return out;
 }
 
-}  // namespace kalvora::encoders::pdf417
+} // namespace kalvora::encoders::pdf417

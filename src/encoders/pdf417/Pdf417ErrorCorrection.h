@@ -8,4 +8,4 @@ namespace kalvora::encoders::pdf417 {
 // The k error-correction codewords of the data, in symbol order (highest order first).
 std::vector<int> errorCorrectionCodewords(const std::vector<int>& data, int count);
 
-}  // namespace kalvora::encoders::pdf417
+} // namespace kalvora::encoders::pdf417

@@ -11,7 +11,8 @@ constexpr int kMinRows = 3, kMaxRows = 90, kMinCols = 3, kMaxCols = 30, kMaxCode
 
 Pdf417Layout maxDataError()
 {
-    return Pdf417Layout{0, 0, pack::makeError(pack::PackErrorCode::erBadData, std::string(pack::messages::kPdf417MaxData))};
+    return Pdf417Layout{0, 0,
+                        pack::makeError(pack::PackErrorCode::erBadData, std::string(pack::messages::kPdf417MaxData))};
 }
 
 Pdf417Layout checked(int rows, int cols)
@@ -21,9 +22,12 @@ Pdf417Layout checked(int rows, int cols)
     return Pdf417Layout{std::max(rows, kMinRows), cols, {}};
 }
 
-}  // namespace
+} // namespace
 
-int roundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+int roundHalfEven(double value)
+{
+    return static_cast<int>(std::nearbyint(value));
+}
 
 int automaticLevel(int codewords)
 {
@@ -57,4 +61,4 @@ Pdf417Layout chooseLayout(int n, int requestedRows, int requestedCols)
     return checked(rows, c);
 }
 
-}  // namespace kalvora::encoders::pdf417
+} // namespace kalvora::encoders::pdf417

@@ -20,4 +20,4 @@ struct Pdf417Layout {
 // and columns of 0 or less are automatic.
 Pdf417Layout chooseLayout(int n, int requestedRows, int requestedCols);
 
-}  // namespace kalvora::encoders::pdf417
+} // namespace kalvora::encoders::pdf417

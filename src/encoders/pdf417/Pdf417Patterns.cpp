@@ -7,6 +7,7 @@
 
 #include <array>
 
+// clang-format off
 namespace kalvora::encoders::pdf417 {
 namespace {
 
@@ -258,3 +259,4 @@ std::uint32_t codewordPattern(int clusterIndex, int codeword)
 }
 
 }  // namespace kalvora::encoders::pdf417
+// clang-format on

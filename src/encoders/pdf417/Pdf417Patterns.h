@@ -7,4 +7,4 @@ namespace kalvora::encoders::pdf417 {
 // significant bit = leftmost module, 1 = bar.
 std::uint32_t codewordPattern(int clusterIndex, int codeword);
 
-}  // namespace kalvora::encoders::pdf417
+} // namespace kalvora::encoders::pdf417

@@ -30,9 +30,12 @@ Indicators rowIndicators(int r, int rows, int cols, int level)
     }
 }
 
-int nextAddress(int address, int step) { return (address - 1 + step) % kRapCount + 1; }
+int nextAddress(int address, int step)
+{
+    return (address - 1 + step) % kRapCount + 1;
+}
 
-}  // namespace
+} // namespace
 
 void appendModules(std::string& row, std::uint32_t value, int width)
 {
@@ -42,8 +45,7 @@ void appendModules(std::string& row, std::uint32_t value, int width)
     row.append(modules, static_cast<std::size_t>(width));
 }
 
-std::vector<std::string> pdf417Rows(const std::vector<int>& codewords, int rows, int cols, int level,
-                                    bool truncated)
+std::vector<std::string> pdf417Rows(const std::vector<int>& codewords, int rows, int cols, int level, bool truncated)
 {
     std::vector<std::string> out;
     out.reserve(static_cast<std::size_t>(rows));
@@ -55,7 +57,8 @@ std::vector<std::string> pdf417Rows(const std::vector<int>& codewords, int rows,
         row = kStart;
         appendModules(row, codewordPattern(cluster, ind.left), kPatternWidth);
         for (int c = 0; c < cols; ++c)
-            appendModules(row, codewordPattern(cluster, codewords[static_cast<std::size_t>(r * cols + c)]), kPatternWidth);
+            appendModules(row, codewordPattern(cluster, codewords[static_cast<std::size_t>(r * cols + c)]),
+                          kPatternWidth);
         if (truncated) {
             row += '1';
         } else {
@@ -90,4 +93,4 @@ std::vector<std::string> microPdf417Rows(const std::vector<int>& codewords, cons
     return out;
 }
 
-}  // namespace kalvora::encoders::pdf417
+} // namespace kalvora::encoders::pdf417

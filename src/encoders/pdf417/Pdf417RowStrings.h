@@ -9,12 +9,11 @@
 namespace kalvora::encoders::pdf417 {
 
 // The codewords hold rows x cols values in row order.
-std::vector<std::string> pdf417Rows(const std::vector<int>& codewords, int rows, int cols, int level,
-                                    bool truncated);
+std::vector<std::string> pdf417Rows(const std::vector<int>& codewords, int rows, int cols, int level, bool truncated);
 
 std::vector<std::string> microPdf417Rows(const std::vector<int>& codewords, const MicroPdf417Size& size);
 
 // Appends the low `width` bits of the value, most significant first, as '1' and '0'.
 void appendModules(std::string& row, std::uint32_t value, int width);
 
-}  // namespace kalvora::encoders::pdf417
+} // namespace kalvora::encoders::pdf417

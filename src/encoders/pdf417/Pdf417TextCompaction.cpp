@@ -30,10 +30,22 @@ constexpr std::array<int, 128> makeTable(std::string_view chars)
 constexpr std::array<int, 128> kMixed = makeTable("0123456789&\r\t,:#-.$/+%*=^\x7f \x7f\x7f\x7f");
 constexpr std::array<int, 128> kPunct = makeTable(";<>@[\\]_`~!\r\t,:\n-.$/\"|*()?{}'\x7f");
 
-bool isUpper(int c) { return c >= 'A' && c <= 'Z'; }
-bool isLower(int c) { return c >= 'a' && c <= 'z'; }
-bool inMixed(int c) { return c >= 0 && c < 128 && kMixed[static_cast<std::size_t>(c)] != kNone; }
-bool inPunct(int c) { return c >= 0 && c < 128 && kPunct[static_cast<std::size_t>(c)] != kNone; }
+bool isUpper(int c)
+{
+    return c >= 'A' && c <= 'Z';
+}
+bool isLower(int c)
+{
+    return c >= 'a' && c <= 'z';
+}
+bool inMixed(int c)
+{
+    return c >= 0 && c < 128 && kMixed[static_cast<std::size_t>(c)] != kNone;
+}
+bool inPunct(int c)
+{
+    return c >= 0 && c < 128 && kPunct[static_cast<std::size_t>(c)] != kNone;
+}
 
 int valueIn(Sub sub, int c)
 {
@@ -66,10 +78,10 @@ public:
         } else if (isUpper(c)) {
             fromOtherToUpper(c, next);
         } else if (isLower(c)) {
-            latch(kLowerLatch, Sub::Lower);  // from alpha and from mixed
+            latch(kLowerLatch, Sub::Lower); // from alpha and from mixed
             values_.push_back(valueIn(sub_, c));
         } else if (inMixed(c)) {
-            latch(kMixedLatch, Sub::Mixed);  // from alpha and from lower
+            latch(kMixedLatch, Sub::Mixed); // from alpha and from lower
             values_.push_back(valueIn(sub_, c));
         } else if (inPunct(c)) {
             toPunctuation(c, next);
@@ -87,7 +99,7 @@ private:
     {
         if (sub_ == Sub::Mixed) {
             latch(kMixedToAlpha, Sub::Alpha);
-        } else if (isUpper(next)) {  // from lower: latch when the next one is upper-case too
+        } else if (isUpper(next)) { // from lower: latch when the next one is upper-case too
             values_.push_back(kAlphaLatch);
             latch(kAlphaLatch, Sub::Alpha);
         } else {
@@ -112,7 +124,7 @@ private:
     Sub sub_ = Sub::Alpha;
 };
 
-}  // namespace
+} // namespace
 
 bool isTextCompactable(unsigned char byte)
 {
@@ -136,4 +148,4 @@ void appendTextCompaction(std::string_view text, std::vector<int>& out)
         out.push_back(30 * values[i] + values[i + 1]);
 }
 
-}  // namespace kalvora::encoders::pdf417
+} // namespace kalvora::encoders::pdf417

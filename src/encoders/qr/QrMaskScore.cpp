@@ -48,8 +48,8 @@ long QrMaskScorer::lineScores(const std::vector<std::uint64_t>& lines) const
             score += std::popcount(six) + 3 * std::popcount(six & ~previousSix);
             previousSix = six;
             if (i + 7 <= n_) {
-                const std::uint64_t finder = line(i) & ~line(i + 1) & line(i + 2) & line(i + 3) & line(i + 4) &
-                                             ~line(i + 5) & line(i + 6) & valid;
+                const std::uint64_t finder = line(i) & ~line(i + 1) & line(i + 2) & line(i + 3) & line(i + 4)
+                                             & ~line(i + 5) & line(i + 6) & valid;
                 score += 40 * std::popcount(finder);
             }
         }
@@ -130,6 +130,9 @@ long QrMaskScorer::score(const QrMatrix& m)
     return lineScores(columns_) + lineScores(rows_) + blockScore(m) + 10;
 }
 
-long qrMaskScore(const QrMatrix& m) { return QrMaskScorer().score(m); }
+long qrMaskScore(const QrMatrix& m)
+{
+    return QrMaskScorer().score(m);
+}
 
 } // namespace kalvora::encoders

@@ -43,7 +43,7 @@ private:
     bool covered(const Rect& q) const;
 
     int n_ = 0;
-    int words_ = 0; // 64-bit words per packed line
+    int words_ = 0;                      // 64-bit words per packed line
     std::vector<std::uint64_t> rows_;    // [y * words_ + x / 64]
     std::vector<std::uint64_t> columns_; // [x * words_ + y / 64]
     std::vector<std::int16_t> down_;     // [y * n + x]: equal modules from (x, y) downwards; 0 = not yet known

@@ -49,21 +49,27 @@ void drawVersion(QrMatrix& m, int version)
 }
 
 // ISO/IEC 18004 Table 10; i is the row, j the column.
-template <int Mask>
-bool maskBit(int i, int j)
+template <int Mask> bool maskBit(int i, int j)
 {
-    if constexpr (Mask == 0) return (i + j) % 2 == 0;
-    if constexpr (Mask == 1) return i % 2 == 0;
-    if constexpr (Mask == 2) return j % 3 == 0;
-    if constexpr (Mask == 3) return (i + j) % 3 == 0;
-    if constexpr (Mask == 4) return (i / 2 + j / 3) % 2 == 0;
-    if constexpr (Mask == 5) return (i * j) % 2 + (i * j) % 3 == 0;
-    if constexpr (Mask == 6) return ((i * j) % 2 + (i * j) % 3) % 2 == 0;
-    if constexpr (Mask == 7) return ((i + j) % 2 + (i * j) % 3) % 2 == 0;
+    if constexpr (Mask == 0)
+        return (i + j) % 2 == 0;
+    if constexpr (Mask == 1)
+        return i % 2 == 0;
+    if constexpr (Mask == 2)
+        return j % 3 == 0;
+    if constexpr (Mask == 3)
+        return (i + j) % 3 == 0;
+    if constexpr (Mask == 4)
+        return (i / 2 + j / 3) % 2 == 0;
+    if constexpr (Mask == 5)
+        return (i * j) % 2 + (i * j) % 3 == 0;
+    if constexpr (Mask == 6)
+        return ((i * j) % 2 + (i * j) % 3) % 2 == 0;
+    if constexpr (Mask == 7)
+        return ((i + j) % 2 + (i * j) % 3) % 2 == 0;
 }
 
-template <int Mask>
-void applyMask(QrMatrix& m)
+template <int Mask> void applyMask(QrMatrix& m)
 {
     const int n = m.modules.width();
     for (int y = 0; y < n; ++y) {

@@ -8,8 +8,14 @@ namespace {
 
 constexpr std::string_view kAlphanumeric = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ $%*+-./:";
 
-int alphanumericValue(char c) { return int(kAlphanumeric.find(c)); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+int alphanumericValue(char c)
+{
+    return int(kAlphanumeric.find(c));
+}
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 int countBits(QrMode mode, int version)
 {

@@ -22,7 +22,10 @@ struct QrBlockLayout {
 
 constexpr int kQrMaxVersion = 40;
 
-inline int qrSize(int version) { return 17 + 4 * version; }
+inline int qrSize(int version)
+{
+    return 17 + 4 * version;
+}
 // All codewords of a version (data and check), 26 for version 1 .. 3706 for version 40.
 int qrTotalCodewords(int version);
 QrBlockLayout qrBlockLayout(int version, QrLevel level);

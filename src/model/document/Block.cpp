@@ -98,35 +98,40 @@ const ClassInfo& Block::staticClassInfo()
     points.clearItems = [](Persistent& o) { static_cast<B&>(o).Points.clear(); };
     points.addItem = [](Persistent& o) -> Persistent& { return static_cast<B&>(o).Points.addItem(); };
 
-    static const ClassInfo info("Block", nullptr, {
-        prop::integer<B>("Tag", field<B, std::int64_t>(&B::Tag), WriteWhen::UnlessDefault, 0),
-        prop::enumeration<B>("Align", blockAlignInfo(), field<B, int>(&B::Align)),
-        prop::string<B>("BlockName", access<B, QString>(&B::BlockName, &B::setBlockName)),
-        prop::boolean<B>("Grouped", field<B, bool>(&B::Grouped)),
-        prop::boolean<B>("Locked", field<B, bool>(&B::Locked)),
-        prop::object<B>("Fill", FillStyle::staticClassInfo(), &B::Fill),
-        prop::object<B>("Stroke", StrokeStyle::staticClassInfo(), &B::Stroke),
-        points,
-        prop::real<B>("Angle", access<B, double>(&B::Angle, &B::setAngle)),
-        prop::real<B>("Left", access<B, double>(&B::Left, &B::setLeft)),
-        prop::real<B>("Top", access<B, double>(&B::Top, &B::setTop)),
-        prop::real<B>("Width", access<B, double>(&B::Width, &B::setWidth)),
-        prop::real<B>("Height", access<B, double>(&B::Height, &B::setHeight)),
-        prop::integer<B>("Data", field<B, std::int64_t>(&B::Data)),
-        prop::boolean<B>("EkranVeri", field<B, bool>(&B::EkranVeri), WriteWhen::UnlessDefault, true),
-        prop::boolean<B>("Script", field<B, bool>(&B::Script), WriteWhen::UnlessDefault, false),
-        prop::boolean<B>("DataVeri", field<B, bool>(&B::DataVeri), WriteWhen::UnlessDefault, false),
-        prop::string<B>("EkranVeriText", field<B, QString>(&B::EkranVeriText)),
-        prop::string<B>("ScriptText", field<B, QString>(&B::ScriptText)),
-        prop::string<B>("DataVeriText", field<B, QString>(&B::DataVeriText)),
-        prop::enumeration<B>("FormatSekli", formatSekliInfo(), field<B, int>(&B::FormatSekli)),
-        prop::string<B>("GFormat", field<B, QString>(&B::GFormat)),
-        prop::boolean<B>("Kilitli", field<B, bool>(&B::Kilitli), WriteWhen::UnlessDefault, false),
-    });
+    static const ClassInfo info(
+        "Block", nullptr,
+        {
+            prop::integer<B>("Tag", field<B, std::int64_t>(&B::Tag), WriteWhen::UnlessDefault, 0),
+            prop::enumeration<B>("Align", blockAlignInfo(), field<B, int>(&B::Align)),
+            prop::string<B>("BlockName", access<B, QString>(&B::BlockName, &B::setBlockName)),
+            prop::boolean<B>("Grouped", field<B, bool>(&B::Grouped)),
+            prop::boolean<B>("Locked", field<B, bool>(&B::Locked)),
+            prop::object<B>("Fill", FillStyle::staticClassInfo(), &B::Fill),
+            prop::object<B>("Stroke", StrokeStyle::staticClassInfo(), &B::Stroke),
+            points,
+            prop::real<B>("Angle", access<B, double>(&B::Angle, &B::setAngle)),
+            prop::real<B>("Left", access<B, double>(&B::Left, &B::setLeft)),
+            prop::real<B>("Top", access<B, double>(&B::Top, &B::setTop)),
+            prop::real<B>("Width", access<B, double>(&B::Width, &B::setWidth)),
+            prop::real<B>("Height", access<B, double>(&B::Height, &B::setHeight)),
+            prop::integer<B>("Data", field<B, std::int64_t>(&B::Data)),
+            prop::boolean<B>("EkranVeri", field<B, bool>(&B::EkranVeri), WriteWhen::UnlessDefault, true),
+            prop::boolean<B>("Script", field<B, bool>(&B::Script), WriteWhen::UnlessDefault, false),
+            prop::boolean<B>("DataVeri", field<B, bool>(&B::DataVeri), WriteWhen::UnlessDefault, false),
+            prop::string<B>("EkranVeriText", field<B, QString>(&B::EkranVeriText)),
+            prop::string<B>("ScriptText", field<B, QString>(&B::ScriptText)),
+            prop::string<B>("DataVeriText", field<B, QString>(&B::DataVeriText)),
+            prop::enumeration<B>("FormatSekli", formatSekliInfo(), field<B, int>(&B::FormatSekli)),
+            prop::string<B>("GFormat", field<B, QString>(&B::GFormat)),
+            prop::boolean<B>("Kilitli", field<B, bool>(&B::Kilitli), WriteWhen::UnlessDefault, false),
+        });
     return info;
 }
 
-const ClassInfo& Block::classInfo() const { return staticClassInfo(); }
+const ClassInfo& Block::classInfo() const
+{
+    return staticClassInfo();
+}
 
 // ---- tree
 
@@ -196,8 +201,7 @@ void Block::setFlagWord(std::uint16_t flags)
     m_flags = flags;
     const bool editable = flags & BlockFlag::Editable;
     for (auto& c : m_children) {
-        const std::uint16_t f = editable ? (c->m_flags | BlockFlag::Editable)
-                                         : (c->m_flags & ~BlockFlag::Editable);
+        const std::uint16_t f = editable ? (c->m_flags | BlockFlag::Editable) : (c->m_flags & ~BlockFlag::Editable);
         c->setFlagWord(f);
     }
 }
@@ -253,7 +257,8 @@ void Block::AssignBlock(const Block& source)
     m_width = source.m_width;
     m_height = source.m_height;
     TextBlock* mine = dynamic_cast<TextBlock*>(m_children.empty() ? nullptr : m_children.front().get());
-    const TextBlock* theirs = dynamic_cast<const TextBlock*>(source.m_children.empty() ? nullptr : source.m_children.front().get());
+    const TextBlock* theirs =
+        dynamic_cast<const TextBlock*>(source.m_children.empty() ? nullptr : source.m_children.front().get());
     if (mine && theirs && mine != this)
         mine->AssignBlock(*theirs);
     for (const auto& c : source.m_children) {
@@ -339,8 +344,7 @@ void Block::HandleNotification(Notification& n)
         if (isSelected())
             n.blocks.push_back(this);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -108,12 +108,16 @@ public:
     void FitToPoints();
     void UpdateConnections(bool recurse = false);
     virtual void ConvertUnits(UnitType from, UnitType to);
-    QRectF GetBounds() const;                 // world
-    virtual QRectF GetPaintBounds() const;    // world
+    QRectF GetBounds() const;              // world
+    virtual QRectF GetPaintBounds() const; // world
     virtual bool HitTest(double x, double y) const;
     virtual void MovePoint(BlockPoint& point, double x, double y);
     QPointF RotationCentre() const { return {m_rotationCentre[0], m_rotationCentre[1]}; }
-    void setRotationCentre(QPointF p) { m_rotationCentre[0] = float(p.x()); m_rotationCentre[1] = float(p.y()); }
+    void setRotationCentre(QPointF p)
+    {
+        m_rotationCentre[0] = float(p.x());
+        m_rotationCentre[1] = float(p.y());
+    }
 
     // Coordinates (all through single-precision transforms).
     QTransform ownToParent() const;
@@ -141,7 +145,7 @@ public:
     bool isSelected() const { return m_flags & (BlockFlag::Focused | BlockFlag::Selected); }
     bool isFocused() const { return hasFlag(BlockFlag::Focused); }
     bool snapEnabled() const { return m_snap; }
-    void setSnap(bool on);                      // on the whole subtree
+    void setSnap(bool on); // on the whole subtree
     double snap(double v) const;
     TBlockEditMode editMode() const { return m_editMode; }
     virtual void setEditMode(TBlockEditMode mode); // on the whole subtree

@@ -33,8 +33,7 @@ namespace kalvora {
 
 namespace {
 
-template <class T>
-BlockClass entry()
+template <class T> BlockClass entry()
 {
     return {&T::staticClassInfo(), [] { return std::unique_ptr<Block>(std::make_unique<T>()); }};
 }
@@ -42,13 +41,36 @@ BlockClass entry()
 std::vector<BlockClass> allClasses()
 {
     std::vector<BlockClass> classes = {
-        entry<Root>(), entry<Block>(), entry<Rect>(), entry<RoundRect>(), entry<Ellipse>(),
-        entry<Line>(), entry<TextBlock>(), entry<Image>(), entry<Polygon>(), entry<Polyline>(),
-        entry<Spline>(), entry<FillSpline>(), entry<Bezier>(), entry<FillBezier>(),
-        entry<StretchTextBlock>(), entry<Barkod1D>(), entry<ZenginYazi>(), entry<Arrow>(),
-        entry<BarkodPDF417>(), entry<BarkodDatamatrix>(), entry<beziertext>(), entry<OleBlock>(),
-        entry<SembolYazi>(), entry<YaziYaz>(), entry<Dovrin1d>(), entry<Gs1Datamatrix>(),
-        entry<TYeniBarkod>(), entry<TYeniQrcode>(), entry<qrcode>(), entry<NewRect>(),
+        entry<Root>(),
+        entry<Block>(),
+        entry<Rect>(),
+        entry<RoundRect>(),
+        entry<Ellipse>(),
+        entry<Line>(),
+        entry<TextBlock>(),
+        entry<Image>(),
+        entry<Polygon>(),
+        entry<Polyline>(),
+        entry<Spline>(),
+        entry<FillSpline>(),
+        entry<Bezier>(),
+        entry<FillBezier>(),
+        entry<StretchTextBlock>(),
+        entry<Barkod1D>(),
+        entry<ZenginYazi>(),
+        entry<Arrow>(),
+        entry<BarkodPDF417>(),
+        entry<BarkodDatamatrix>(),
+        entry<beziertext>(),
+        entry<OleBlock>(),
+        entry<SembolYazi>(),
+        entry<YaziYaz>(),
+        entry<Dovrin1d>(),
+        entry<Gs1Datamatrix>(),
+        entry<TYeniBarkod>(),
+        entry<TYeniQrcode>(),
+        entry<qrcode>(),
+        entry<NewRect>(),
     };
     for (std::size_t i = 0; i < galleryShapes().size(); ++i)
         classes.push_back({&galleryClassInfo(i), [i] { return createGalleryBlock(i); }});
@@ -63,7 +85,10 @@ const std::vector<BlockClass>& table()
 
 } // namespace
 
-std::span<const BlockClass> blockClasses() { return table(); }
+std::span<const BlockClass> blockClasses()
+{
+    return table();
+}
 
 const BlockClass* findBlockClass(QByteArrayView name)
 {

@@ -16,8 +16,7 @@ const EnumInfo& unitTypeInfo()
     return info;
 }
 
-BlockDocument::BlockDocument()
-    : m_paper(std::make_unique<PaperOptions>()), m_root(std::make_unique<Root>())
+BlockDocument::BlockDocument() : m_paper(std::make_unique<PaperOptions>()), m_root(std::make_unique<Root>())
 {
     m_paper->unit = m_unit;
 }
@@ -70,18 +69,22 @@ const ClassInfo& BlockDocument::staticClassInfo()
     paper.objectClass = &PaperOptions::staticClassInfo();
     paper.object = [](Persistent& o) -> Persistent* { return &static_cast<D&>(o).Paper(); };
 
-    static const ClassInfo info("BlockDocument", nullptr, {
-        prop::integer<D>("Tag", field<D, std::int64_t>(&D::Tag), WriteWhen::UnlessDefault, 0),
-        prop::enumeration<D>("UnitType", unitTypeInfo(), access<D, int>(&D::unitType,
-            [](D& d, int v) { d.setUnitType(UnitType(v)); })),
-        paper,
-        prop::string<D>("Al", access<D, QString>(
-            [](const D& d) { return windows1254ToUnicode(d.Al()); },
-            [](D& d, const QString& s) { d.setAl(unicodeToWindows1254(s)); })),
-    });
+    static const ClassInfo info(
+        "BlockDocument", nullptr,
+        {
+            prop::integer<D>("Tag", field<D, std::int64_t>(&D::Tag), WriteWhen::UnlessDefault, 0),
+            prop::enumeration<D>("UnitType", unitTypeInfo(),
+                                 access<D, int>(&D::unitType, [](D& d, int v) { d.setUnitType(UnitType(v)); })),
+            paper,
+            prop::string<D>("Al", access<D, QString>([](const D& d) { return windows1254ToUnicode(d.Al()); },
+                                                     [](D& d, const QString& s) { d.setAl(unicodeToWindows1254(s)); })),
+        });
     return info;
 }
 
-const ClassInfo& BlockDocument::classInfo() const { return staticClassInfo(); }
+const ClassInfo& BlockDocument::classInfo() const
+{
+    return staticClassInfo();
+}
 
 } // namespace kalvora

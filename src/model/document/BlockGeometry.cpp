@@ -11,7 +11,10 @@ namespace kalvora {
 
 namespace {
 
-float f(double v) { return static_cast<float>(v); }
+float f(double v)
+{
+    return static_cast<float>(v);
+}
 
 QPointF mapSingle(const QTransform& t, QPointF p)
 {
@@ -51,14 +54,20 @@ QTransform Block::ownToWorld() const
     return t;
 }
 
-QPointF Block::ownToParentPoint(QPointF p) const { return mapSingle(ownToParent(), p); }
+QPointF Block::ownToParentPoint(QPointF p) const
+{
+    return mapSingle(ownToParent(), p);
+}
 
 QPointF Block::parentToOwn(QPointF p) const
 {
     return rotateVector(QPointF(f(p.x() - m_left), f(p.y() - m_top)), -m_angle);
 }
 
-QPointF Block::ownToWorldPoint(QPointF p) const { return mapSingle(ownToWorld(), p); }
+QPointF Block::ownToWorldPoint(QPointF p) const
+{
+    return mapSingle(ownToWorld(), p);
+}
 
 QPointF Block::worldToOwn(QPointF p) const
 {
@@ -71,31 +80,46 @@ QPointF Block::worldToOwn(QPointF p) const
 
 void Block::setLeft(double v)
 {
-    if (m_loading) { m_left = v; return; }
+    if (m_loading) {
+        m_left = v;
+        return;
+    }
     SetBounds(v, m_top, m_width, m_height, m_angle, true);
 }
 
 void Block::setTop(double v)
 {
-    if (m_loading) { m_top = v; return; }
+    if (m_loading) {
+        m_top = v;
+        return;
+    }
     SetBounds(m_left, v, m_width, m_height, m_angle, true);
 }
 
 void Block::setWidth(double v)
 {
-    if (m_loading) { m_width = v; return; }
+    if (m_loading) {
+        m_width = v;
+        return;
+    }
     SetBounds(m_left, m_top, v, m_height, m_angle, true);
 }
 
 void Block::setHeight(double v)
 {
-    if (m_loading) { m_height = v; return; }
+    if (m_loading) {
+        m_height = v;
+        return;
+    }
     SetBounds(m_left, m_top, m_width, v, m_angle, true);
 }
 
 void Block::setAngle(double v)
 {
-    if (m_loading) { m_angle = v; return; }
+    if (m_loading) {
+        m_angle = v;
+        return;
+    }
     SetBounds(m_left, m_top, m_width, m_height, v, true);
 }
 
@@ -116,15 +140,47 @@ void Block::scalePoints(double sx, double sy, double dw, double dh, bool scaleX,
         BlockPoint& p = *point;
         const bool byX = scaleX, byY = scaleY;
         switch (p.Align) {
-        case PointAlign::paScale: if (byX) p.X *= sx; if (byY) p.Y *= sy; break;
-        case PointAlign::paLeft: if (byY) p.Y *= sy; break;
-        case PointAlign::paTop: if (byX) p.X *= sx; break;
-        case PointAlign::paRight: if (byX) p.X += dw; if (byY) p.Y *= sy; break;
-        case PointAlign::paBottom: if (byX) p.X *= sx; if (byY) p.Y += dh; break;
+        case PointAlign::paScale:
+            if (byX)
+                p.X *= sx;
+            if (byY)
+                p.Y *= sy;
+            break;
+        case PointAlign::paLeft:
+            if (byY)
+                p.Y *= sy;
+            break;
+        case PointAlign::paTop:
+            if (byX)
+                p.X *= sx;
+            break;
+        case PointAlign::paRight:
+            if (byX)
+                p.X += dw;
+            if (byY)
+                p.Y *= sy;
+            break;
+        case PointAlign::paBottom:
+            if (byX)
+                p.X *= sx;
+            if (byY)
+                p.Y += dh;
+            break;
         case PointAlign::paLeftTop: break;
-        case PointAlign::paLeftBottom: if (byY) p.Y += dh; break;
-        case PointAlign::paRightTop: if (byX) p.X += dw; break;
-        case PointAlign::paRightBottom: if (byX) p.X += dw; if (byY) p.Y += dh; break;
+        case PointAlign::paLeftBottom:
+            if (byY)
+                p.Y += dh;
+            break;
+        case PointAlign::paRightTop:
+            if (byX)
+                p.X += dw;
+            break;
+        case PointAlign::paRightBottom:
+            if (byX)
+                p.X += dw;
+            if (byY)
+                p.Y += dh;
+            break;
         case PointAlign::paNone: break;
         }
     }
@@ -228,7 +284,8 @@ void Block::UpdateConnections(bool recurse)
                 target = ownToWorldPoint(sp.pos());
             } else {
                 const QString endName = q->Name.compare(QStringLiteral("start"), Qt::CaseInsensitive) == 0
-                                            ? QStringLiteral("start") : QStringLiteral("end");
+                                            ? QStringLiteral("start")
+                                            : QStringLiteral("end");
                 const BlockPoint* end = other->point(endName);
                 const QPointF endWorld = other->ownToWorldPoint((end ? end : q)->pos());
                 const QPointF endOwn = worldToOwn(endWorld);
@@ -238,7 +295,10 @@ void Block::UpdateConnections(bool recurse)
                     if (cand->Kind != PointKind::pkSnapPoint)
                         continue;
                     const double d = std::hypot(cand->X - endOwn.x(), cand->Y - endOwn.y());
-                    if (!nearest || d < best) { nearest = cand.get(); best = d; }
+                    if (!nearest || d < best) {
+                        nearest = cand.get();
+                        best = d;
+                    }
                 }
                 target = ownToWorldPoint(nearest ? nearest->pos() : QPointF(m_width / 2, m_height / 2));
                 if (recurse && q->attachedTo && q->attachedTo->owner && q->attachedTo->owner != this)
@@ -279,12 +339,14 @@ void Block::ConvertUnits(UnitType from, UnitType to)
 QRectF Block::GetBounds() const
 {
     const QTransform t = ownToWorld();
-    const QPointF corners[] = {mapSingle(t, {0, 0}), mapSingle(t, {m_width, 0}),
-                               mapSingle(t, {m_width, m_height}), mapSingle(t, {0, m_height})};
+    const QPointF corners[] = {mapSingle(t, {0, 0}), mapSingle(t, {m_width, 0}), mapSingle(t, {m_width, m_height}),
+                               mapSingle(t, {0, m_height})};
     double l = corners[0].x(), r = l, tp = corners[0].y(), b = tp;
     for (const QPointF& c : corners) {
-        l = std::min(l, c.x()); r = std::max(r, c.x());
-        tp = std::min(tp, c.y()); b = std::max(b, c.y());
+        l = std::min(l, c.x());
+        r = std::max(r, c.x());
+        tp = std::min(tp, c.y());
+        b = std::max(b, c.y());
     }
     return QRectF(QPointF(l, tp), QPointF(r, b));
 }

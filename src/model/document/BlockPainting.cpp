@@ -70,7 +70,8 @@ void Block::DrawSelection(QPainter& painter)
     QPolygonF outline;
     for (const auto& p : Points) {
         const auto k = p->Kind;
-        const bool isGrip = k < PointKind::pkRotateLeftTop || (k > PointKind::pkRotate && k < PointKind::pkRotateCenter);
+        const bool isGrip =
+            k < PointKind::pkRotateLeftTop || (k > PointKind::pkRotate && k < PointKind::pkRotateCenter);
         if (isGrip && p->Enabled)
             outline << p->pos();
     }

@@ -9,22 +9,26 @@ namespace kalvora {
 const ClassInfo& BlockPoint::staticClassInfo()
 {
     using P = BlockPoint;
-    static const ClassInfo info("BlockPoint", nullptr, {
-        prop::real<P>("X", field<P, double>(&P::X)),
-        prop::real<P>("Y", field<P, double>(&P::Y)),
-        prop::string<P>("Name", field<P, QString>(&P::Name)),
-        prop::enumeration<P>("Align", pointAlignInfo(), field<P, int>(&P::Align)),
-        prop::enumeration<P>("Kind", pointKindInfo(), field<P, int>(&P::Kind)),
-        prop::set<P>("Style", pointStyleInfo(), field<P, std::uint32_t>(&P::Style)),
-        prop::enumeration<P>("MoveStyle", moveStyleInfo(), field<P, int>(&P::Move)),
-        prop::boolean<P>("Enabled", field<P, bool>(&P::Enabled)),
-        prop::string<P>("CenterPointName", field<P, QString>(&P::CenterPointName)),
-        prop::string<P>("ConnectedPointsList", field<P, QString>(&P::ConnectedPointsList)),
-    });
+    static const ClassInfo info("BlockPoint", nullptr,
+                                {
+                                    prop::real<P>("X", field<P, double>(&P::X)),
+                                    prop::real<P>("Y", field<P, double>(&P::Y)),
+                                    prop::string<P>("Name", field<P, QString>(&P::Name)),
+                                    prop::enumeration<P>("Align", pointAlignInfo(), field<P, int>(&P::Align)),
+                                    prop::enumeration<P>("Kind", pointKindInfo(), field<P, int>(&P::Kind)),
+                                    prop::set<P>("Style", pointStyleInfo(), field<P, std::uint32_t>(&P::Style)),
+                                    prop::enumeration<P>("MoveStyle", moveStyleInfo(), field<P, int>(&P::Move)),
+                                    prop::boolean<P>("Enabled", field<P, bool>(&P::Enabled)),
+                                    prop::string<P>("CenterPointName", field<P, QString>(&P::CenterPointName)),
+                                    prop::string<P>("ConnectedPointsList", field<P, QString>(&P::ConnectedPointsList)),
+                                });
     return info;
 }
 
-const ClassInfo& BlockPoint::classInfo() const { return staticClassInfo(); }
+const ClassInfo& BlockPoint::classInfo() const
+{
+    return staticClassInfo();
+}
 
 void BlockPoint::connect(BlockPoint& other)
 {
@@ -81,7 +85,10 @@ void BlockPoint::assign(const BlockPoint& other)
     Enabled = other.Enabled;
 }
 
-BlockPoints::~BlockPoints() { clear(); }
+BlockPoints::~BlockPoints()
+{
+    clear();
+}
 
 BlockPoint& BlockPoints::add(PointKind kind, double x, double y, PointAlign align, const QString& name)
 {

@@ -31,9 +31,9 @@ public:
 
     // Run-time state.
     Block* owner = nullptr;
-    BlockPoint* centre = nullptr;               // resolved from CenterPointName
-    std::vector<BlockPoint*> connections;       // points of other blocks attached here
-    BlockPoint* attachedTo = nullptr;           // the snap point holding this point
+    BlockPoint* centre = nullptr;         // resolved from CenterPointName
+    std::vector<BlockPoint*> connections; // points of other blocks attached here
+    BlockPoint* attachedTo = nullptr;     // the snap point holding this point
     bool highlighted = false;
     float savedX = 0, savedY = 0;
 
@@ -41,9 +41,9 @@ public:
     bool isSnapPoint() const { return Kind == PointKind::pkSnapPoint || Kind == PointKind::pkBlockSnapPoint; }
     bool connectable() const { return Style & psConnect; }
 
-    void connect(BlockPoint& other);     // attach `other` to this snap point
+    void connect(BlockPoint& other); // attach `other` to this snap point
     void disconnect(BlockPoint& other);
-    void detachAll();                    // drops every live connection both ways
+    void detachAll(); // drops every live connection both ways
     void updateConnectedPointsList();
 
     // Copies name, coordinates, kind, style, move style, centre name, align and enabled.

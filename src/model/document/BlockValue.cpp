@@ -36,8 +36,8 @@ QString fieldValue(const Block& block, const script::ScriptContext& context, Fie
 QString scriptValue(const Block& block, const PaperOptions& options, const script::ScriptContext& context)
 {
     const script::ScriptResult result = options.RunScriptCache
-        ? script::EvaluateScript(*options.RunScriptCache, context, block.ScriptText)
-        : script::EvaluateScript(context, block.ScriptText);
+                                            ? script::EvaluateScript(*options.RunScriptCache, context, block.ScriptText)
+                                            : script::EvaluateScript(context, block.ScriptText);
     return result.ok() ? result.text : QString();
 }
 

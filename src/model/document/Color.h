@@ -9,8 +9,14 @@ namespace kalvora {
 // 0xAARRGGBB, alpha in the top byte (255 opaque).
 using Argb = std::uint32_t;
 
-inline QColor toQColor(Argb c) { return QColor::fromRgba(c); }
-inline Argb withAlpha(Argb c, std::uint8_t alpha) { return (c & 0x00FFFFFFu) | (Argb(alpha) << 24); }
+inline QColor toQColor(Argb c)
+{
+    return QColor::fromRgba(c);
+}
+inline Argb withAlpha(Argb c, std::uint8_t alpha)
+{
+    return (c & 0x00FFFFFFu) | (Argb(alpha) << 24);
+}
 
 // The Windows colour value 0x00BBGGRR and back; the way there adds opaque alpha, the way back
 // drops it.

@@ -63,7 +63,10 @@ constexpr std::array<HatchCell, FillPatternCount> cells{{
     {{0x10, 0x38, 0x7C, 0xFE, 0x7C, 0x38, 0x10, 0x00}, false}, // SolidDiamond
 }};
 
-bool isSet(std::uint8_t row, int x) { return (row & (0x80 >> (x & 7))) != 0; }
+bool isSet(std::uint8_t row, int x)
+{
+    return (row & (0x80 >> (x & 7))) != 0;
+}
 
 // The colour of cell pixel (x, y).
 Argb cellPixel(const HatchCell& cell, int x, int y, Argb fore, Argb back)

@@ -30,8 +30,7 @@ QImage hatchImage(FillPatternType pattern, Argb fore, Argb back);
 // A brush that lays the cell on the device pixel grid, one cell pixel per device pixel,
 // whatever the painter's world transform. Pass the painter's `deviceTransform()`; with the
 // identity the cells follow the painter's coordinates instead (pixel-unit drawing).
-QBrush hatchBrush(FillPatternType pattern, Argb fore, Argb back,
-                  const QTransform& deviceTransform = QTransform());
+QBrush hatchBrush(FillPatternType pattern, Argb fore, Argb back, const QTransform& deviceTransform = QTransform());
 
 // `base` weighted against `over` by `share` (0..1), alpha weighting the colour channels.
 Argb blendArgb(Argb base, Argb over, double share);

@@ -31,12 +31,9 @@ QPainterPath lineEndShape(LineEnd kind, QPointF tip, QPointF direction, qreal wi
     const QPointF n(-u.y(), u.x());
     const qreal h = width / 2;
     switch (kind) {
-    case LineEnd::Round:
-        return circle(tip, h);
-    case LineEnd::Square:
-        return polygon({tip + n * h, tip + n * h + u * h, tip - n * h + u * h, tip - n * h});
-    case LineEnd::Triangle:
-        return polygon({tip + n * h, tip + u * h, tip - n * h});
+    case LineEnd::Round: return circle(tip, h);
+    case LineEnd::Square: return polygon({tip + n * h, tip + n * h + u * h, tip - n * h + u * h, tip - n * h});
+    case LineEnd::Triangle: return polygon({tip + n * h, tip + u * h, tip - n * h});
     case LineEnd::ArrowAnchor: {
         const QPointF base = tip - u * (2 * width);
         const qreal halfBase = 2 * width / std::sqrt(3.0);
@@ -46,15 +43,15 @@ QPainterPath lineEndShape(LineEnd kind, QPointF tip, QPointF direction, qreal wi
         const qreal s = width / std::sqrt(2.0);
         return polygon({tip + (u + n) * s, tip + (n - u) * s, tip - (u + n) * s, tip + (u - n) * s});
     }
-    case LineEnd::RoundAnchor:
-        return circle(tip, width);
-    case LineEnd::DiamondAnchor:
-        return polygon({tip + u * width, tip + n * width, tip - u * width, tip - n * width});
-    default:
-        return {};
+    case LineEnd::RoundAnchor: return circle(tip, width);
+    case LineEnd::DiamondAnchor: return polygon({tip + u * width, tip + n * width, tip - u * width, tip - n * width});
+    default: return {};
     }
 }
 
-qreal lineEndInset(LineEnd kind, qreal width) { return kind == LineEnd::ArrowAnchor ? width : 0; }
+qreal lineEndInset(LineEnd kind, qreal width)
+{
+    return kind == LineEnd::ArrowAnchor ? width : 0;
+}
 
 } // namespace kalvora

@@ -51,19 +51,19 @@ struct Notification {
     Block* sender = nullptr;
 
     // Arguments, by code.
-    QRectF rect;                // RepaintRect, RubberBandSelect (world)
-    QPointF delta;              // MoveSelected
-    QString text;               // FindByName
+    QRectF rect;                 // RepaintRect, RubberBandSelect (world)
+    QPointF delta;               // MoveSelected
+    QString text;                // FindByName
     BlockPoint* point = nullptr; // SnapDragOver/Drop/TakeOff, GripRect, DrawGrip
     QPainter* painter = nullptr; // DrawSelections, DrawGrip
-    int cursor = 0;             // SetCursor
+    int cursor = 0;              // SetCursor
 
     // Results, by code.
-    bool answered = false;      // a query stops at the first block that answers
-    Block* found = nullptr;     // QueryFocused, QueryRoot, FindByName
+    bool answered = false;        // a query stops at the first block that answers
+    Block* found = nullptr;       // QueryFocused, QueryRoot, FindByName
     QPainter* graphics = nullptr; // QueryGraphics
-    std::vector<Block*> blocks; // CollectSelected
-    QRectF gripRect;            // GripRect
+    std::vector<Block*> blocks;   // CollectSelected
+    QRectF gripRect;              // GripRect
 
     Notification(NotifyCode c, Block* s) : code(c), sender(s) {}
 };

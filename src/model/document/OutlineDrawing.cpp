@@ -101,10 +101,9 @@ QList<Dash> piecesOf(const Polyline& line, const StrokeStyle& style, qreal flatn
 bool plainPenSuffices(const StrokeStyle& style)
 {
     const LineEnds ends = lineEndsOf(style.Cap);
-    const bool plainEnd = ends.start == LineEnd::Flat || ends.start == LineEnd::Round
-        || ends.start == LineEnd::Square;
+    const bool plainEnd = ends.start == LineEnd::Flat || ends.start == LineEnd::Round || ends.start == LineEnd::Square;
     return plainEnd && ends.start == ends.end && dashLengthsOf(style.Pattern).isEmpty()
-        && compoundBandsOf(style.Pattern).size() == 1;
+           && compoundBandsOf(style.Pattern).size() == 1;
 }
 
 qreal unitsPerDevicePixel(const QPainter& painter)

@@ -80,19 +80,31 @@ public:
     QString EtiketTekrarAlani;
     std::int32_t DpiX() const { return m_dpiX; }
     std::int32_t DpiY() const { return m_dpiY; }
-    void setDpiX(std::int32_t v) { if (v != m_dpiX) m_dpiX = v; }
-    void setDpiY(std::int32_t v) { if (v != m_dpiY) m_dpiY = v; }
+    void setDpiX(std::int32_t v)
+    {
+        if (v != m_dpiX)
+            m_dpiX = v;
+    }
+    void setDpiY(std::int32_t v)
+    {
+        if (v != m_dpiY)
+            m_dpiY = v;
+    }
     TYon Yon = TYon::aDikey;
     float Scale = 0;
     bool OzelSql = false;
     std::int32_t OnizlePageWidth = 0;
     std::int32_t OnizlePageHeigh = 0;
     const QString& YaziciDriver() const { return m_yaziciDriver; }
-    void setYaziciDriver(const QString& v) { if (v != m_yaziciDriver) m_yaziciDriver = v; }
+    void setYaziciDriver(const QString& v)
+    {
+        if (v != m_yaziciDriver)
+            m_yaziciDriver = v;
+    }
 
     // Run-time members, never streamed.
     UnitType unit = UnitType::Inch;
-    int PrintMode = 0;   // 0 designing, 1 during a print or preview run
+    int PrintMode = 0; // 0 designing, 1 during a print or preview run
     std::int32_t SequenceNo = 0;
     std::int32_t LabelNo = 0;
     // The run's expression state (counters, current record, locale, hooks) and its parsed

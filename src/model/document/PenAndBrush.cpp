@@ -68,19 +68,19 @@ QList<qreal> qtDashPattern(const QList<qreal>& lengths, bool roundCaps)
 
 } // namespace
 
-QBrush FillStyle::MakeBrush(const QRectF& box) const { return MakeBrush(box, QTransform()); }
+QBrush FillStyle::MakeBrush(const QRectF& box) const
+{
+    return MakeBrush(box, QTransform());
+}
 
 QBrush FillStyle::MakeBrush(const QRectF& box, const QTransform& deviceTransform) const
 {
     switch (Style) {
-    case FillStyleType::FillPattern:
-        return hatchBrush(Pattern, PatternColor, Color, deviceTransform);
+    case FillStyleType::FillPattern: return hatchBrush(Pattern, PatternColor, Color, deviceTransform);
     case FillStyleType::FillLinearGradient:
         return linearGradientBrush(box.normalized(), Color, GradientColor, GradientAngle);
-    case FillStyleType::FillTexture:
-        return textureBrush(Texture.picture.image(), TextureWrap, box);
-    case FillStyleType::FillNone:
-        return QBrush(toQColor(0));
+    case FillStyleType::FillTexture: return textureBrush(Texture.picture.image(), TextureWrap, box);
+    case FillStyleType::FillNone: return QBrush(toQColor(0));
     default: // FillSolid, and FillPathGradient drawn as solid
         return QBrush(toQColor(Color));
     }

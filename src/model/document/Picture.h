@@ -13,7 +13,11 @@ struct Picture {
     QByteArray ownData;   // the class's own data, count prefix included where the class has one
 
     bool isEmpty() const { return className.isEmpty(); }
-    void clear() { className.clear(); ownData.clear(); }
+    void clear()
+    {
+        className.clear();
+        ownData.clear();
+    }
 
     // The "Data" of a picture property: a length byte, the class name, the own data; a lone
     // zero byte when empty. `fromData` throws std::runtime_error on a malformed record.

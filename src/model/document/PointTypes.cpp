@@ -8,21 +8,36 @@ using namespace std::string_view_literals;
 
 const EnumInfo& pointAlignInfo()
 {
-    static constexpr std::array names{"paScale"sv, "paLeft"sv, "paTop"sv, "paRight"sv, "paBottom"sv,
-                                      "paLeftTop"sv, "paLeftBottom"sv, "paRightTop"sv,
-                                      "paRightBottom"sv, "paNone"sv};
+    static constexpr std::array names{"paScale"sv,   "paLeft"sv,       "paTop"sv,      "paRight"sv,       "paBottom"sv,
+                                      "paLeftTop"sv, "paLeftBottom"sv, "paRightTop"sv, "paRightBottom"sv, "paNone"sv};
     static const EnumInfo info{"PointAlign", names};
     return info;
 }
 
 const EnumInfo& pointKindInfo()
 {
-    static constexpr std::array names{
-        "pkLeft"sv, "pkRight"sv, "pkTop"sv, "pkBottom"sv, "pkLeftTop"sv, "pkRightTop"sv,
-        "pkLeftBottom"sv, "pkRightBottom"sv, "pkRotateLeftTop"sv, "pkRotateRightTop"sv,
-        "pkRotateRightBottom"sv, "pkRotateLeftBottom"sv, "pkRotate"sv, "pkLeftRotate"sv,
-        "pkTopRotate"sv, "pkRightRotate"sv, "pkBottomRotate"sv, "pkRotateCenter"sv,
-        "pkFreePoint"sv, "pkSnapPoint"sv, "pkBlockSnapPoint"sv, "pkBlockPoint"sv};
+    static constexpr std::array names{"pkLeft"sv,
+                                      "pkRight"sv,
+                                      "pkTop"sv,
+                                      "pkBottom"sv,
+                                      "pkLeftTop"sv,
+                                      "pkRightTop"sv,
+                                      "pkLeftBottom"sv,
+                                      "pkRightBottom"sv,
+                                      "pkRotateLeftTop"sv,
+                                      "pkRotateRightTop"sv,
+                                      "pkRotateRightBottom"sv,
+                                      "pkRotateLeftBottom"sv,
+                                      "pkRotate"sv,
+                                      "pkLeftRotate"sv,
+                                      "pkTopRotate"sv,
+                                      "pkRightRotate"sv,
+                                      "pkBottomRotate"sv,
+                                      "pkRotateCenter"sv,
+                                      "pkFreePoint"sv,
+                                      "pkSnapPoint"sv,
+                                      "pkBlockSnapPoint"sv,
+                                      "pkBlockPoint"sv};
     static const EnumInfo info{"PointKind", names};
     return info;
 }

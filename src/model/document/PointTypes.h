@@ -10,14 +10,41 @@ namespace kalvora {
 
 // How a point follows a resize of its block.
 enum class PointAlign : std::uint8_t {
-    paScale, paLeft, paTop, paRight, paBottom, paLeftTop, paLeftBottom, paRightTop, paRightBottom, paNone
+    paScale,
+    paLeft,
+    paTop,
+    paRight,
+    paBottom,
+    paLeftTop,
+    paLeftBottom,
+    paRightTop,
+    paRightBottom,
+    paNone
 };
 
 enum class PointKind : std::uint8_t {
-    pkLeft, pkRight, pkTop, pkBottom, pkLeftTop, pkRightTop, pkLeftBottom, pkRightBottom,
-    pkRotateLeftTop, pkRotateRightTop, pkRotateRightBottom, pkRotateLeftBottom, pkRotate,
-    pkLeftRotate, pkTopRotate, pkRightRotate, pkBottomRotate, pkRotateCenter, pkFreePoint,
-    pkSnapPoint, pkBlockSnapPoint, pkBlockPoint
+    pkLeft,
+    pkRight,
+    pkTop,
+    pkBottom,
+    pkLeftTop,
+    pkRightTop,
+    pkLeftBottom,
+    pkRightBottom,
+    pkRotateLeftTop,
+    pkRotateRightTop,
+    pkRotateRightBottom,
+    pkRotateLeftBottom,
+    pkRotate,
+    pkLeftRotate,
+    pkTopRotate,
+    pkRightRotate,
+    pkBottomRotate,
+    pkRotateCenter,
+    pkFreePoint,
+    pkSnapPoint,
+    pkBlockSnapPoint,
+    pkBlockPoint
 };
 
 // Bits of a point's style set.

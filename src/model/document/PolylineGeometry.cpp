@@ -11,7 +11,10 @@ namespace {
 constexpr qreal tiny = 1e-12;
 constexpr qreal miterLimit = 4;
 
-qreal length(QPointF v) { return std::hypot(v.x(), v.y()); }
+qreal length(QPointF v)
+{
+    return std::hypot(v.x(), v.y());
+}
 
 QPointF unit(QPointF v)
 {
@@ -20,7 +23,10 @@ QPointF unit(QPointF v)
 }
 
 // The right-hand normal of the direction a -> b (y downwards).
-QPointF rightNormal(QPointF a, QPointF b) { return unit(QPointF(a.y() - b.y(), b.x() - a.x())); }
+QPointF rightNormal(QPointF a, QPointF b)
+{
+    return unit(QPointF(a.y() - b.y(), b.x() - a.x()));
+}
 
 QPointF pointAlong(QPointF a, QPointF b, qreal distance)
 {

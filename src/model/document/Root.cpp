@@ -14,7 +14,10 @@ const ClassInfo& Root::staticClassInfo()
     return info;
 }
 
-const ClassInfo& Root::classInfo() const { return staticClassInfo(); }
+const ClassInfo& Root::classInfo() const
+{
+    return staticClassInfo();
+}
 
 void Root::AddBlock(std::unique_ptr<Block> child)
 {
@@ -70,22 +73,55 @@ void Root::callHook(Notification& n)
 {
     using C = NotifyCode;
     switch (n.code) {
-    case C::RepaintAll: if (hooks.repaintAll) hooks.repaintAll(); break;
-    case C::RepaintRect: if (hooks.repaintRect) hooks.repaintRect(n.rect); break;
-    case C::SetCursor: if (hooks.setCursor) hooks.setCursor(n.cursor); break;
-    case C::QueryGraphics: if (hooks.graphics) n.graphics = hooks.graphics(); break;
-    case C::EditText: if (hooks.editText && n.sender) hooks.editText(*n.sender); break;
-    case C::EditImage: if (hooks.editImage && n.sender) hooks.editImage(*n.sender); break;
-    case C::FocusChanged: if (hooks.focusChanged) hooks.focusChanged(n.sender); break;
-    case C::BlockAdded: if (hooks.blockAdded && n.sender) hooks.blockAdded(*n.sender); break;
-    case C::BlockInserted: if (hooks.blockInserted && n.sender) hooks.blockInserted(*n.sender); break;
-    case C::GripRect: if (hooks.gripRect && n.point) hooks.gripRect(*n.point, n.gripRect); break;
+    case C::RepaintAll:
+        if (hooks.repaintAll)
+            hooks.repaintAll();
+        break;
+    case C::RepaintRect:
+        if (hooks.repaintRect)
+            hooks.repaintRect(n.rect);
+        break;
+    case C::SetCursor:
+        if (hooks.setCursor)
+            hooks.setCursor(n.cursor);
+        break;
+    case C::QueryGraphics:
+        if (hooks.graphics)
+            n.graphics = hooks.graphics();
+        break;
+    case C::EditText:
+        if (hooks.editText && n.sender)
+            hooks.editText(*n.sender);
+        break;
+    case C::EditImage:
+        if (hooks.editImage && n.sender)
+            hooks.editImage(*n.sender);
+        break;
+    case C::FocusChanged:
+        if (hooks.focusChanged)
+            hooks.focusChanged(n.sender);
+        break;
+    case C::BlockAdded:
+        if (hooks.blockAdded && n.sender)
+            hooks.blockAdded(*n.sender);
+        break;
+    case C::BlockInserted:
+        if (hooks.blockInserted && n.sender)
+            hooks.blockInserted(*n.sender);
+        break;
+    case C::GripRect:
+        if (hooks.gripRect && n.point)
+            hooks.gripRect(*n.point, n.gripRect);
+        break;
     case C::DrawGrip:
     case C::DrawGripAlt:
         if (hooks.drawGrip && n.painter && n.sender && n.point)
             hooks.drawGrip(*n.painter, *n.sender, *n.point);
         break;
-    case C::SaveUndo: if (hooks.saveUndo) hooks.saveUndo(); break;
+    case C::SaveUndo:
+        if (hooks.saveUndo)
+            hooks.saveUndo();
+        break;
     default: break;
     }
 }

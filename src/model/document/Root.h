@@ -11,18 +11,18 @@ class PaperOptions;
 // The callbacks through which the tree reaches whoever shows it. A plain view sets the first
 // three; an editor sets the rest.
 struct RootHooks {
-    std::function<void()> repaintAll;                                  // 0
-    std::function<void(const QRectF&)> repaintRect;                    // 1 (world)
-    std::function<QPainter*()> graphics;                               // 11
-    std::function<void(int)> setCursor;                                // 6
-    std::function<void(Block&)> editText;                              // 19
-    std::function<void(Block&)> editImage;                             // 20
-    std::function<void(Block*)> focusChanged;                          // 21
-    std::function<void(Block&)> blockAdded;                            // 22
-    std::function<void(Block&)> blockInserted;                         // 23
-    std::function<void(BlockPoint&, QRectF&)> gripRect;                // 24
-    std::function<void(QPainter&, Block&, BlockPoint&)> drawGrip;      // 25, 26
-    std::function<void()> saveUndo;                                    // 27
+    std::function<void()> repaintAll;                             // 0
+    std::function<void(const QRectF&)> repaintRect;               // 1 (world)
+    std::function<QPainter*()> graphics;                          // 11
+    std::function<void(int)> setCursor;                           // 6
+    std::function<void(Block&)> editText;                         // 19
+    std::function<void(Block&)> editImage;                        // 20
+    std::function<void(Block*)> focusChanged;                     // 21
+    std::function<void(Block&)> blockAdded;                       // 22
+    std::function<void(Block&)> blockInserted;                    // 23
+    std::function<void(BlockPoint&, QRectF&)> gripRect;           // 24
+    std::function<void(QPainter&, Block&, BlockPoint&)> drawGrip; // 25, 26
+    std::function<void()> saveUndo;                               // 27
 };
 
 // The container of a label's top-level blocks: no points, no caption, the label's size.

@@ -22,9 +22,7 @@ class Persistent;
 struct ClassInfo;
 using fileformat::Value;
 
-enum class PropType : std::uint8_t {
-    Integer, Real, Bool, Enum, Set, String, StringList, Collection, Binary, Object
-};
+enum class PropType : std::uint8_t { Integer, Real, Bool, Enum, Set, String, StringList, Collection, Binary, Object };
 
 // When the writer leaves a property out.
 enum class WriteWhen : std::uint8_t {
@@ -46,13 +44,13 @@ struct PropertyInfo {
     PropType type = PropType::Integer;
     WriteWhen when = WriteWhen::Always;
     std::int64_t defaultOrdinal = 0;
-    const EnumInfo* enumInfo = nullptr;      // Enum, Set
-    const ClassInfo* objectClass = nullptr;  // Object, Collection (the item class)
+    const EnumInfo* enumInfo = nullptr;     // Enum, Set
+    const ClassInfo* objectClass = nullptr; // Object, Collection (the item class)
 
-    std::function<Value(const Persistent&)> get;       // not for Object and Collection
+    std::function<Value(const Persistent&)> get;        // not for Object and Collection
     std::function<void(Persistent&, const Value&)> set; // empty: read-only
-    std::function<bool(const Persistent&)> isStored;   // Custom
-    std::function<Persistent*(Persistent&)> object;    // Object: the owned sub-object
+    std::function<bool(const Persistent&)> isStored;    // Custom
+    std::function<Persistent*(Persistent&)> object;     // Object: the owned sub-object
 
     // Collection
     std::function<int(const Persistent&)> itemCount;

@@ -6,8 +6,8 @@
 
 namespace kalvora {
 
-void fillAndStroke(QPainter& painter, const QPainterPath& path, const FillStyle& fill,
-                   const StrokeStyle& stroke, const QRectF& brushBox)
+void fillAndStroke(QPainter& painter, const QPainterPath& path, const FillStyle& fill, const StrokeStyle& stroke,
+                   const QRectF& brushBox)
 {
     if (fill.Style != FillStyleType::FillNone)
         painter.fillPath(path, fill.MakeBrush(brushBox, painter.deviceTransform()));

@@ -9,18 +9,18 @@ LineEnds lineEndsOf(LineCapType cap)
     using E = LineEnd;
     // In the order of LineCapType.
     static constexpr std::array<LineEnds, 12> table{{
-        {E::Flat, E::Flat, E::Flat},                   // CapFlat
-        {E::Round, E::Round, E::Round},                // CapRound
-        {E::Square, E::Square, E::Flat},               // CapSquare
-        {E::Triangle, E::Triangle, E::Triangle},       // CapTriangle
-        {E::ArrowAnchor, E::ArrowAnchor, E::Flat},     // CapArraow
-        {E::Flat, E::ArrowAnchor, E::Flat},            // CapEndArrow
-        {E::SquareAnchor, E::Flat, E::Flat},           // CapBeginSquare
-        {E::RoundAnchor, E::Flat, E::Flat},            // CapBeginRound
-        {E::DiamondAnchor, E::Flat, E::Flat},          // CapBeginDiamond
-        {E::SquareAnchor, E::ArrowAnchor, E::Flat},    // CapBir
-        {E::RoundAnchor, E::ArrowAnchor, E::Flat},     // CapIKI
-        {E::DiamondAnchor, E::ArrowAnchor, E::Flat},   // Capuc
+        {E::Flat, E::Flat, E::Flat},                 // CapFlat
+        {E::Round, E::Round, E::Round},              // CapRound
+        {E::Square, E::Square, E::Flat},             // CapSquare
+        {E::Triangle, E::Triangle, E::Triangle},     // CapTriangle
+        {E::ArrowAnchor, E::ArrowAnchor, E::Flat},   // CapArraow
+        {E::Flat, E::ArrowAnchor, E::Flat},          // CapEndArrow
+        {E::SquareAnchor, E::Flat, E::Flat},         // CapBeginSquare
+        {E::RoundAnchor, E::Flat, E::Flat},          // CapBeginRound
+        {E::DiamondAnchor, E::Flat, E::Flat},        // CapBeginDiamond
+        {E::SquareAnchor, E::ArrowAnchor, E::Flat},  // CapBir
+        {E::RoundAnchor, E::ArrowAnchor, E::Flat},   // CapIKI
+        {E::DiamondAnchor, E::ArrowAnchor, E::Flat}, // Capuc
     }};
     const auto index = std::size_t(cap);
     return index < table.size() ? table[index] : table[0];

@@ -13,7 +13,14 @@ namespace kalvora {
 
 // Line end shapes; the anchors are drawn as filled figures about twice the line width.
 enum class LineEnd : std::uint8_t {
-    Flat, Round, Square, Triangle, ArrowAnchor, SquareAnchor, RoundAnchor, DiamondAnchor
+    Flat,
+    Round,
+    Square,
+    Triangle,
+    ArrowAnchor,
+    SquareAnchor,
+    RoundAnchor,
+    DiamondAnchor
 };
 
 struct LineEnds {

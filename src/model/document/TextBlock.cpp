@@ -17,11 +17,10 @@ const EnumInfo& textAlignTypeInfo()
 
 const EnumInfo& textFontStyleInfo()
 {
-    static constexpr std::array names{"TextFontStyleRegular"sv, "TextFontStyleBold"sv,
-                                      "TextFontStyleItalic"sv, "TextFontStyleBoldItalic"sv,
-                                      "TextFontStyleUnderline"sv, "TextFontStyleBos5"sv,
-                                      "TextFontStyleBos6"sv, "TextFontStyleBos7"sv,
-                                      "TextFontStyleStrikeout"sv};
+    static constexpr std::array names{
+        "TextFontStyleRegular"sv,    "TextFontStyleBold"sv,      "TextFontStyleItalic"sv,
+        "TextFontStyleBoldItalic"sv, "TextFontStyleUnderline"sv, "TextFontStyleBos5"sv,
+        "TextFontStyleBos6"sv,       "TextFontStyleBos7"sv,      "TextFontStyleStrikeout"sv};
     static const EnumInfo info{"TextFontStyle", names};
     return info;
 }
@@ -35,26 +34,31 @@ TextBlock::TextBlock() : Block(BlockOptions{true, false})
 const ClassInfo& TextBlock::staticClassInfo()
 {
     using T = TextBlock;
-    static const ClassInfo info("TextBlock", &Block::staticClassInfo(), {
-        prop::string<T>("Text", field<T, QString>(&T::Text)),
-        prop::string<T>("FontFamily", field<T, QString>(&T::FontFamily)),
-        prop::real<T>("FontSize", field<T, double>(&T::FontSize)),
-        prop::set<T>("FontStyle", textFontStyleInfo(), field<T, std::uint32_t>(&T::FontStyle)),
-        [] {
-            auto p = prop::enumeration<T>("Style", textFontStyleInfo(), field<T, int>(&T::Style));
-            p.when = WriteWhen::Never;
-            return p;
-        }(),
-        prop::boolean<T>("WordWrap", field<T, bool>(&T::WordWrap)),
-        prop::enumeration<T>("TextAlign", textAlignTypeInfo(), field<T, int>(&T::TextAlign)),
-        prop::enumeration<T>("VerticalTextAlign", textAlignTypeInfo(), field<T, int>(&T::VerticalTextAlign)),
-        prop::integer<T>("KarekterSeti", field<T, std::int64_t>(&T::KarekterSeti)),
-        prop::boolean<T>("Orantili", field<T, bool>(&T::Orantili), WriteWhen::UnlessDefault, false),
-    });
+    static const ClassInfo info(
+        "TextBlock", &Block::staticClassInfo(),
+        {
+            prop::string<T>("Text", field<T, QString>(&T::Text)),
+            prop::string<T>("FontFamily", field<T, QString>(&T::FontFamily)),
+            prop::real<T>("FontSize", field<T, double>(&T::FontSize)),
+            prop::set<T>("FontStyle", textFontStyleInfo(), field<T, std::uint32_t>(&T::FontStyle)),
+            [] {
+                auto p = prop::enumeration<T>("Style", textFontStyleInfo(), field<T, int>(&T::Style));
+                p.when = WriteWhen::Never;
+                return p;
+            }(),
+            prop::boolean<T>("WordWrap", field<T, bool>(&T::WordWrap)),
+            prop::enumeration<T>("TextAlign", textAlignTypeInfo(), field<T, int>(&T::TextAlign)),
+            prop::enumeration<T>("VerticalTextAlign", textAlignTypeInfo(), field<T, int>(&T::VerticalTextAlign)),
+            prop::integer<T>("KarekterSeti", field<T, std::int64_t>(&T::KarekterSeti)),
+            prop::boolean<T>("Orantili", field<T, bool>(&T::Orantili), WriteWhen::UnlessDefault, false),
+        });
     return info;
 }
 
-const ClassInfo& TextBlock::classInfo() const { return staticClassInfo(); }
+const ClassInfo& TextBlock::classInfo() const
+{
+    return staticClassInfo();
+}
 
 const ClassInfo& StretchTextBlock::staticClassInfo()
 {
@@ -62,7 +66,10 @@ const ClassInfo& StretchTextBlock::staticClassInfo()
     return info;
 }
 
-const ClassInfo& StretchTextBlock::classInfo() const { return staticClassInfo(); }
+const ClassInfo& StretchTextBlock::classInfo() const
+{
+    return staticClassInfo();
+}
 
 const ClassInfo& SembolYazi::staticClassInfo()
 {
@@ -70,6 +77,9 @@ const ClassInfo& SembolYazi::staticClassInfo()
     return info;
 }
 
-const ClassInfo& SembolYazi::classInfo() const { return staticClassInfo(); }
+const ClassInfo& SembolYazi::classInfo() const
+{
+    return staticClassInfo();
+}
 
 } // namespace kalvora

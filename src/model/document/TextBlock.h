@@ -10,8 +10,14 @@ const EnumInfo& textAlignTypeInfo();
 
 // Bits of the font style set, by ordinal.
 enum TextFontStyle : std::uint8_t {
-    TextFontStyleRegular, TextFontStyleBold, TextFontStyleItalic, TextFontStyleBoldItalic,
-    TextFontStyleUnderline, TextFontStyleBos5, TextFontStyleBos6, TextFontStyleBos7,
+    TextFontStyleRegular,
+    TextFontStyleBold,
+    TextFontStyleItalic,
+    TextFontStyleBoldItalic,
+    TextFontStyleUnderline,
+    TextFontStyleBos5,
+    TextFontStyleBos6,
+    TextFontStyleBos7,
     TextFontStyleStrikeout
 };
 const EnumInfo& textFontStyleInfo();
@@ -23,8 +29,8 @@ public:
 
     QString Text;
     QString FontFamily = QStringLiteral("Arial");
-    double FontSize = 10; // points, whatever the document unit
-    std::uint32_t FontStyle = 0; // TextFontStyle bits
+    double FontSize = 10;                       // points, whatever the document unit
+    std::uint32_t FontStyle = 0;                // TextFontStyle bits
     TextFontStyle Style = TextFontStyleRegular; // kept in memory only
     bool WordWrap = true;
     TextAlignType TextAlign = TextAlignType::TextAlignCenter;

@@ -42,9 +42,8 @@ std::pair<double, double> span(TextAlignType a, double size, bool wrap)
 QFont TextBlock::font() const
 {
     const bool both = hasFontStyle(TextFontStyleBoldItalic);
-    return referenceFont(FontFamily, both || hasFontStyle(TextFontStyleBold),
-                         both || hasFontStyle(TextFontStyleItalic), hasFontStyle(TextFontStyleUnderline),
-                         hasFontStyle(TextFontStyleStrikeout));
+    return referenceFont(FontFamily, both || hasFontStyle(TextFontStyleBold), both || hasFontStyle(TextFontStyleItalic),
+                         hasFontStyle(TextFontStyleUnderline), hasFontStyle(TextFontStyleStrikeout));
 }
 
 double TextBlock::emSize() const
@@ -52,7 +51,10 @@ double TextBlock::emSize() const
     return paper() ? ConvertLength(UnitType::Pt, paper()->unit, FontSize) : 1.0;
 }
 
-QString TextBlock::shownValue() const { return BlockValue(*this, paper()); }
+QString TextBlock::shownValue() const
+{
+    return BlockValue(*this, paper());
+}
 
 LaidText TextBlock::laidText() const
 {

@@ -57,8 +57,7 @@ QPointF imageDpi(const QImage& image)
     auto dpi = [](int dotsPerMeter, int unset) {
         return dotsPerMeter > 0 && dotsPerMeter != unset ? dotsPerMeter * 0.0254 : fallbackDpi;
     };
-    return {dpi(image.dotsPerMeterX(), plain.dotsPerMeterX()),
-            dpi(image.dotsPerMeterY(), plain.dotsPerMeterY())};
+    return {dpi(image.dotsPerMeterX(), plain.dotsPerMeterX()), dpi(image.dotsPerMeterY(), plain.dotsPerMeterY())};
 }
 
 QBrush textureBrush(const QImage& image, WrapMode wrap, const QRectF& box)

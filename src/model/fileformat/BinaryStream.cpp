@@ -18,10 +18,28 @@ static_assert(std::numeric_limits<long double>::digits == 64, "80-bit extended r
 namespace {
 
 enum Tag : std::uint8_t {
-    vaNull = 0, vaList = 1, vaInt8 = 2, vaInt16 = 3, vaInt32 = 4, vaExtended = 5, vaString = 6,
-    vaIdent = 7, vaFalse = 8, vaTrue = 9, vaBinary = 10, vaSet = 11, vaLString = 12, vaNil = 13,
-    vaCollection = 14, vaSingle = 15, vaCurrency = 16, vaDate = 17, vaWString = 18, vaInt64 = 19,
-    vaUTF8String = 20, vaDouble = 21
+    vaNull = 0,
+    vaList = 1,
+    vaInt8 = 2,
+    vaInt16 = 3,
+    vaInt32 = 4,
+    vaExtended = 5,
+    vaString = 6,
+    vaIdent = 7,
+    vaFalse = 8,
+    vaTrue = 9,
+    vaBinary = 10,
+    vaSet = 11,
+    vaLString = 12,
+    vaNil = 13,
+    vaCollection = 14,
+    vaSingle = 15,
+    vaCurrency = 16,
+    vaDate = 17,
+    vaWString = 18,
+    vaInt64 = 19,
+    vaUTF8String = 20,
+    vaDouble = 21
 };
 
 // ---- writing
@@ -66,8 +84,7 @@ private:
     QByteArray m_out;
 
     void byte(std::uint8_t b) { m_out.append(char(b)); }
-    template <class T>
-    void little(T v)
+    template <class T> void little(T v)
     {
         char buf[sizeof(T)];
         qToLittleEndian(v, buf);
@@ -82,11 +99,19 @@ private:
 
     void writeInteger(std::int64_t v)
     {
-        if (v >= -128 && v <= 127) { byte(vaInt8); byte(std::uint8_t(std::int8_t(v))); }
-        else if (v >= -32768 && v <= 32767) { byte(vaInt16); little<std::int16_t>(std::int16_t(v)); }
-        else if (v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max()) {
-            byte(vaInt32); little<std::int32_t>(std::int32_t(v));
-        } else { byte(vaInt64); little<std::int64_t>(v); }
+        if (v >= -128 && v <= 127) {
+            byte(vaInt8);
+            byte(std::uint8_t(std::int8_t(v)));
+        } else if (v >= -32768 && v <= 32767) {
+            byte(vaInt16);
+            little<std::int16_t>(std::int16_t(v));
+        } else if (v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max()) {
+            byte(vaInt32);
+            little<std::int32_t>(std::int32_t(v));
+        } else {
+            byte(vaInt64);
+            little<std::int64_t>(v);
+        }
     }
 
     void writeExtended(long double v)
@@ -101,8 +126,14 @@ private:
         const bool ascii = std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 128; });
         if (ascii) {
             const QByteArray bytes = s.toLatin1();
-            if (bytes.size() < 256) { byte(vaString); shortStr(bytes); }
-            else { byte(vaLString); little<std::uint32_t>(std::uint32_t(bytes.size())); m_out.append(bytes); }
+            if (bytes.size() < 256) {
+                byte(vaString);
+                shortStr(bytes);
+            } else {
+                byte(vaLString);
+                little<std::uint32_t>(std::uint32_t(bytes.size()));
+                m_out.append(bytes);
+            }
             return;
         }
         const QByteArray utf8 = s.toUtf8();
@@ -123,12 +154,42 @@ private:
         using K = Value::Kind;
         switch (v.kind) {
         case K::Integer: writeInteger(v.integer); break;
-        case K::Extended: byte(vaExtended); writeExtended(v.real); break;
-        case K::Single: { byte(vaSingle); float f = float(v.real); std::uint32_t u; std::memcpy(&u, &f, 4); little(u); break; }
-        case K::Currency: byte(vaCurrency); little<std::int64_t>(std::llround(double(v.real) * 10000.0)); break;
-        case K::Date: { byte(vaDate); double d = double(v.real); std::uint64_t u; std::memcpy(&u, &d, 8); little(u); break; }
-        case K::Double: { byte(vaDouble); double d = double(v.real); std::uint64_t u; std::memcpy(&u, &d, 8); little(u); break; }
-        case K::Ident: byte(vaIdent); shortStr(v.ident); break;
+        case K::Extended:
+            byte(vaExtended);
+            writeExtended(v.real);
+            break;
+        case K::Single: {
+            byte(vaSingle);
+            float f = float(v.real);
+            std::uint32_t u;
+            std::memcpy(&u, &f, 4);
+            little(u);
+            break;
+        }
+        case K::Currency:
+            byte(vaCurrency);
+            little<std::int64_t>(std::llround(double(v.real) * 10000.0));
+            break;
+        case K::Date: {
+            byte(vaDate);
+            double d = double(v.real);
+            std::uint64_t u;
+            std::memcpy(&u, &d, 8);
+            little(u);
+            break;
+        }
+        case K::Double: {
+            byte(vaDouble);
+            double d = double(v.real);
+            std::uint64_t u;
+            std::memcpy(&u, &d, 8);
+            little(u);
+            break;
+        }
+        case K::Ident:
+            byte(vaIdent);
+            shortStr(v.ident);
+            break;
         case K::False: byte(vaFalse); break;
         case K::True: byte(vaTrue); break;
         case K::Nil: byte(vaNil); break;
@@ -145,7 +206,10 @@ private:
                 writeValue(item);
             byte(vaNull);
             break;
-        case K::Collection: byte(vaCollection); byte(vaNull); break; // items arrive through beginCollection
+        case K::Collection:
+            byte(vaCollection);
+            byte(vaNull);
+            break; // items arrive through beginCollection
         case K::Binary:
             byte(vaBinary);
             little<std::uint32_t>(std::uint32_t(v.bytes.size()));
@@ -191,8 +255,7 @@ private:
         need(1);
         return static_cast<std::uint8_t>(*m_p);
     }
-    template <class T>
-    T little()
+    template <class T> T little()
     {
         need(sizeof(T));
         const T v = qFromLittleEndian<T>(m_p);
@@ -262,9 +325,14 @@ private:
         const std::uint8_t tag = byte();
         Value v;
         switch (tag) {
-        case vaInt8: case vaInt16: case vaInt32: case vaInt64:
-            return Value::makeInteger(readInteger(tag));
-        case vaExtended: v.kind = Value::Kind::Extended; v.real = readExtended(); return v;
+        case vaInt8:
+        case vaInt16:
+        case vaInt32:
+        case vaInt64: return Value::makeInteger(readInteger(tag));
+        case vaExtended:
+            v.kind = Value::Kind::Extended;
+            v.real = readExtended();
+            return v;
         case vaSingle: {
             const std::uint32_t u = little<std::uint32_t>();
             float f;
@@ -273,8 +341,12 @@ private:
             v.real = f;
             return v;
         }
-        case vaCurrency: v.kind = Value::Kind::Currency; v.real = little<std::int64_t>() / 10000.0L; return v;
-        case vaDate: case vaDouble: {
+        case vaCurrency:
+            v.kind = Value::Kind::Currency;
+            v.real = little<std::int64_t>() / 10000.0L;
+            return v;
+        case vaDate:
+        case vaDouble: {
             const std::uint64_t u = little<std::uint64_t>();
             double d;
             std::memcpy(&d, &u, 8);
@@ -282,9 +354,18 @@ private:
             v.real = d;
             return v;
         }
-        case vaString: v = Value::makeString(windows1254ToUnicode(shortStr())); v.stringForm = Value::StringForm::Short; return v;
-        case vaLString: v = Value::makeString(windows1254ToUnicode(bytes(little<std::uint32_t>()))); v.stringForm = Value::StringForm::Long; return v;
-        case vaUTF8String: v = Value::makeString(QString::fromUtf8(bytes(little<std::uint32_t>()))); v.stringForm = Value::StringForm::Utf8; return v;
+        case vaString:
+            v = Value::makeString(windows1254ToUnicode(shortStr()));
+            v.stringForm = Value::StringForm::Short;
+            return v;
+        case vaLString:
+            v = Value::makeString(windows1254ToUnicode(bytes(little<std::uint32_t>())));
+            v.stringForm = Value::StringForm::Long;
+            return v;
+        case vaUTF8String:
+            v = Value::makeString(QString::fromUtf8(bytes(little<std::uint32_t>())));
+            v.stringForm = Value::StringForm::Utf8;
+            return v;
         case vaWString: {
             const std::uint64_t count = little<std::uint32_t>();
             const QByteArray raw = bytes(count * 2);
@@ -331,8 +412,7 @@ private:
             }
             ++m_p;
             return v;
-        default:
-            throw ReadError(msg::invalidPropertyValue());
+        default: throw ReadError(msg::invalidPropertyValue());
         }
     }
 };

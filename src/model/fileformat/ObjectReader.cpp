@@ -108,7 +108,8 @@ public:
                 try {
                     assign(resolve(*m_collection->item, path), value);
                 } catch (const PropertyFailure& inner) {
-                    throw PropertyFailure{msg::errorReading(m_collection->ownerLabel, m_collection->segment, inner.message)};
+                    throw PropertyFailure{
+                        msg::errorReading(m_collection->ownerLabel, m_collection->segment, inner.message)};
                 }
                 return;
             }
@@ -172,7 +173,7 @@ public:
 private:
     struct Open {
         Persistent* object;
-        Block* block;                 // null for the document
+        Block* block;                  // null for the document
         std::vector<QByteArray> paths; // what the file set, for propertiesRead
     };
     struct Collection {

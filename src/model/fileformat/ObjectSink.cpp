@@ -81,8 +81,14 @@ void TreeSink::beginItem(const Value::Item& item)
 
 void TreeSink::endItem() {}
 
-void TreeSink::endCollection() { m_collections.pop_back(); }
+void TreeSink::endCollection()
+{
+    m_collections.pop_back();
+}
 
-void TreeSink::endObject() { m_open.pop_back(); }
+void TreeSink::endObject()
+{
+    m_open.pop_back();
+}
 
 } // namespace kalvora::fileformat

@@ -12,7 +12,7 @@ namespace kalvora::fileformat {
 class ObjectSink {
 public:
     virtual ~ObjectSink() = default;
-    virtual void beginObject(const ObjectNode& header) = 0; // flags, childPos, name, className
+    virtual void beginObject(const ObjectNode& header) = 0;                       // flags, childPos, name, className
     virtual void property(QByteArrayView path, const Value& value, int line) = 0; // never a collection
     virtual void beginCollection(QByteArrayView path, int line) = 0;
     virtual void beginItem(const Value::Item& item) = 0; // its order, if any

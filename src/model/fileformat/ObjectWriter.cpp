@@ -6,7 +6,10 @@ namespace kalvora::fileformat {
 
 namespace {
 
-QByteArrayView nameOf(std::string_view name) { return QByteArrayView(name.data(), qsizetype(name.size())); }
+QByteArrayView nameOf(std::string_view name)
+{
+    return QByteArrayView(name.data(), qsizetype(name.size()));
+}
 
 std::int64_t ordinalOf(const PropertyInfo& prop, const Value& v)
 {
@@ -68,7 +71,8 @@ private:
     {
         ObjectNode header;
         header.name = block.objectName;
-        header.className = QByteArray::fromRawData(block.classInfo().name.data(), qsizetype(block.classInfo().name.size()));
+        header.className =
+            QByteArray::fromRawData(block.classInfo().name.data(), qsizetype(block.classInfo().name.size()));
         m_sink.beginObject(header);
         writeProperties(block);
         m_sink.endProperties();
@@ -89,9 +93,7 @@ private:
                 m_path.append('.');
                 writeProperties(*prop->object(const_cast<Persistent&>(object)));
                 break;
-            case PropType::Collection:
-                writeCollection(*prop, object);
-                break;
+            case PropType::Collection: writeCollection(*prop, object); break;
             default:
                 if (!prop->readOnly()) {
                     const Value v = prop->get(object);

@@ -5,7 +5,7 @@
 namespace kalvora {
 class BlockDocument;
 class Persistent;
-}
+} // namespace kalvora
 
 namespace kalvora::fileformat {
 

@@ -35,10 +35,7 @@ private:
             m_t.error(msg::identifierExpected());
     }
     bool atChar(char c) const { return m_t.token() == Token::Char && m_t.charToken() == c; }
-    bool atObjectStart() const
-    {
-        return m_t.symbolIs("object") || m_t.symbolIs("inherited") || m_t.symbolIs("inline");
-    }
+    bool atObjectStart() const { return m_t.symbolIs("object") || m_t.symbolIs("inherited") || m_t.symbolIs("inline"); }
     void checkNesting(int depth)
     {
         if (depth > MaxNesting)

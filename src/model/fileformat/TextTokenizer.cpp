@@ -10,21 +10,32 @@ namespace kalvora::fileformat {
 
 namespace {
 
-bool isIdentStart(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c >= 0x80; }
-bool isIdentChar(unsigned char c) { return isIdentStart(c) || (c >= '0' && c <= '9'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isIdentStart(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c >= 0x80;
+}
+bool isIdentChar(unsigned char c)
+{
+    return isIdentStart(c) || (c >= '0' && c <= '9');
+}
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 int hexValue(char c)
 {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
     return -1;
 }
 
 } // namespace
 
-TextTokenizer::TextTokenizer(QByteArrayView text)
-    : m_p(text.data()), m_end(text.data() + text.size()), m_utf8(false)
+TextTokenizer::TextTokenizer(QByteArrayView text) : m_p(text.data()), m_end(text.data() + text.size()), m_utf8(false)
 {
     if (text.startsWith("\xEF\xBB\xBF")) {
         m_p += 3;
@@ -181,9 +192,24 @@ Token TextTokenizer::readNumber()
     m_realKind = Value::Kind::Extended;
     if (m_p < m_end) {
         switch (*m_p) {
-        case 's': case 'S': m_realKind = Value::Kind::Single; isFloat = true; ++m_p; break;
-        case 'c': case 'C': m_realKind = Value::Kind::Currency; isFloat = true; ++m_p; break;
-        case 'd': case 'D': m_realKind = Value::Kind::Date; isFloat = true; ++m_p; break;
+        case 's':
+        case 'S':
+            m_realKind = Value::Kind::Single;
+            isFloat = true;
+            ++m_p;
+            break;
+        case 'c':
+        case 'C':
+            m_realKind = Value::Kind::Currency;
+            isFloat = true;
+            ++m_p;
+            break;
+        case 'd':
+        case 'D':
+            m_realKind = Value::Kind::Date;
+            isFloat = true;
+            ++m_p;
+            break;
         default: break;
         }
     }

@@ -12,7 +12,10 @@ namespace {
 constexpr int LineLength = 64;
 constexpr int BytesPerLine = 32;
 
-bool quotable(char16_t c) { return c >= u' ' && c != u'\'' && c <= 127; }
+bool quotable(char16_t c)
+{
+    return c >= u' ' && c != u'\'' && c <= 127;
+}
 
 void appendInteger(QByteArray& out, std::int64_t v)
 {
@@ -23,7 +26,10 @@ void appendInteger(QByteArray& out, std::int64_t v)
 
 } // namespace
 
-TextSink::TextSink() { m_out.reserve(1 << 16); }
+TextSink::TextSink()
+{
+    m_out.reserve(1 << 16);
+}
 
 QByteArray TextSink::take()
 {
@@ -32,7 +38,10 @@ QByteArray TextSink::take()
     return std::move(m_out);
 }
 
-void TextSink::indent() { m_out.append(2 * m_level, ' '); }
+void TextSink::indent()
+{
+    m_out.append(2 * m_level, ' ');
+}
 
 void TextSink::newLine()
 {
@@ -127,9 +136,18 @@ void TextSink::writeValue(const Value& v)
     case K::Integer: appendInteger(m_out, v.integer); break;
     case K::Extended:
     case K::Double: appendReal(m_out, v.real); break;
-    case K::Single: appendReal(m_out, v.real); m_out.append('s'); break;
-    case K::Currency: appendReal(m_out, v.real); m_out.append('c'); break;
-    case K::Date: appendReal(m_out, v.real); m_out.append('d'); break;
+    case K::Single:
+        appendReal(m_out, v.real);
+        m_out.append('s');
+        break;
+    case K::Currency:
+        appendReal(m_out, v.real);
+        m_out.append('c');
+        break;
+    case K::Date:
+        appendReal(m_out, v.real);
+        m_out.append('d');
+        break;
     case K::Ident: identifier(v.ident); break;
     case K::False: m_out.append("False"); break;
     case K::True: m_out.append("True"); break;

@@ -8,7 +8,10 @@ namespace kalvora {
 namespace {
 
 constexpr OutlineVertex arrow1Vertices[] = {
-    {1, 1}, {0, 0.5f}, {1, 0}, {0.677f, 0.5f},
+    {1, 1},
+    {0, 0.5f},
+    {1, 0},
+    {0.677f, 0.5f},
 };
 constexpr std::uint16_t arrow1Figures[] = {4};
 constexpr Outline arrow1{arrow1Vertices, arrow1Figures};
@@ -33,33 +36,33 @@ constexpr std::uint16_t arrow4Figures[] = {7};
 constexpr Outline arrow4{arrow4Vertices, arrow4Figures};
 
 constexpr OutlineVertex arrow5Vertices[] = {
-    {0, 0.5f}, {0.42f, 0}, {0.666f, 0}, {0.334f, 0.391f}, {1, 0.391f}, {1, 0.609f}, {0.334f, 0.609f}, {0.666f, 1},
-    {0.42f, 1},
+    {0, 0.5f},   {0.42f, 0},       {0.666f, 0}, {0.334f, 0.391f}, {1, 0.391f},
+    {1, 0.609f}, {0.334f, 0.609f}, {0.666f, 1}, {0.42f, 1},
 };
 constexpr std::uint16_t arrow5Figures[] = {9};
 constexpr Outline arrow5{arrow5Vertices, arrow5Figures};
 
 constexpr OutlineVertex curvedArrowVertices[] = {
-    {0, 0.571f}, {0.293f, 0.143f}, {0.293f, 0.354f}, {0.699f, 0.354f}, {0.739f, 0.353f}, {0.778f, 0.348f},
+    {0, 0.571f},      {0.293f, 0.143f}, {0.293f, 0.354f}, {0.699f, 0.354f}, {0.739f, 0.353f}, {0.778f, 0.348f},
     {0.815f, 0.335f}, {0.854f, 0.313f}, {0.888f, 0.284f}, {0.912f, 0.248f}, {0.931f, 0.184f}, {0.939f, 0.117f},
-    {0.94f, 0.0497f}, {0.94f, 0}, {1, 0}, {1, 0.317f}, {0.999f, 0.381f}, {0.995f, 0.446f}, {0.985f, 0.51f},
-    {0.968f, 0.571f}, {0.947f, 0.618f}, {0.92f, 0.662f}, {0.887f, 0.701f}, {0.847f, 0.733f}, {0.777f, 0.766f},
-    {0.7f, 0.784f}, {0.622f, 0.789f}, {0.293f, 0.789f}, {0.293f, 1},
+    {0.94f, 0.0497f}, {0.94f, 0},       {1, 0},           {1, 0.317f},      {0.999f, 0.381f}, {0.995f, 0.446f},
+    {0.985f, 0.51f},  {0.968f, 0.571f}, {0.947f, 0.618f}, {0.92f, 0.662f},  {0.887f, 0.701f}, {0.847f, 0.733f},
+    {0.777f, 0.766f}, {0.7f, 0.784f},   {0.622f, 0.789f}, {0.293f, 0.789f}, {0.293f, 1},
 };
 constexpr std::uint16_t curvedArrowFigures[] = {29};
 constexpr Outline curvedArrow{curvedArrowVertices, curvedArrowFigures};
 
 constexpr NamedOutline outlines[] = {
-    {"Arrow1", &arrow1, &traceOutline<arrow1>},
-    {"Arrow2", &arrow2, &traceOutline<arrow2>},
-    {"Arrow3", &arrow3, &traceOutline<arrow3>},
-    {"Arrow4", &arrow4, &traceOutline<arrow4>},
-    {"Arrow5", &arrow5, &traceOutline<arrow5>},
-    {"CurvedArrow", &curvedArrow, &traceOutline<curvedArrow>},
+    {"Arrow1", &arrow1, &traceOutline<arrow1>}, {"Arrow2", &arrow2, &traceOutline<arrow2>},
+    {"Arrow3", &arrow3, &traceOutline<arrow3>}, {"Arrow4", &arrow4, &traceOutline<arrow4>},
+    {"Arrow5", &arrow5, &traceOutline<arrow5>}, {"CurvedArrow", &curvedArrow, &traceOutline<curvedArrow>},
 };
 
 } // namespace
 
-std::span<const NamedOutline> arrowOutlines() { return outlines; }
+std::span<const NamedOutline> arrowOutlines()
+{
+    return outlines;
+}
 
 } // namespace kalvora

@@ -3,6 +3,7 @@
 // Pictograms of devices: outer figures first, then inner parts.
 // Vertices are fractions of the width and height, figure after figure.
 
+// clang-format off
 namespace kalvora {
 
 namespace {
@@ -188,3 +189,4 @@ constexpr NamedOutline outlines[] = {
 std::span<const NamedOutline> deviceOutlines() { return outlines; }
 
 } // namespace kalvora
+// clang-format on

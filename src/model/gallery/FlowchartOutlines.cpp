@@ -3,6 +3,7 @@
 // Flowchart symbols.
 // Vertices are fractions of the width and height, figure after figure.
 
+// clang-format off
 namespace kalvora {
 
 namespace {
@@ -132,3 +133,4 @@ constexpr NamedOutline outlines[] = {
 std::span<const NamedOutline> flowchartOutlines() { return outlines; }
 
 } // namespace kalvora
+// clang-format on

@@ -16,7 +16,10 @@ OutlineProcedure procedureOf(std::size_t shapeIndex)
 
 OutlineShape::OutlineShape(std::size_t shapeIndex) : ProceduredBlock(procedureOf(shapeIndex)), m_shape(shapeIndex) {}
 
-const ClassInfo& OutlineShape::classInfo() const { return galleryClassInfo(m_shape); }
+const ClassInfo& OutlineShape::classInfo() const
+{
+    return galleryClassInfo(m_shape);
+}
 
 CornerShape::CornerShape(std::size_t shapeIndex) : m_shape(shapeIndex)
 {
@@ -24,7 +27,10 @@ CornerShape::CornerShape(std::size_t shapeIndex) : m_shape(shapeIndex)
         Points.add(p.kind, p.x, p.y);
 }
 
-const GalleryShape& CornerShape::shape() const { return galleryShapes()[m_shape]; }
+const GalleryShape& CornerShape::shape() const
+{
+    return galleryShapes()[m_shape];
+}
 
 QPainterPath CornerShape::outlinePath() const
 {
@@ -39,11 +45,20 @@ QPainterPath CornerShape::outlinePath() const
     return path;
 }
 
-void CornerShape::Draw(QPainter& painter) { drawGalleryOutline(*this, painter, outlinePath()); }
+void CornerShape::Draw(QPainter& painter)
+{
+    drawGalleryOutline(*this, painter, outlinePath());
+}
 
-bool CornerShape::HitTest(double x, double y) const { return hitsGalleryShape(*this, outlinePath(), x, y); }
+bool CornerShape::HitTest(double x, double y) const
+{
+    return hitsGalleryShape(*this, outlinePath(), x, y);
+}
 
-const ClassInfo& CornerShape::classInfo() const { return galleryClassInfo(m_shape); }
+const ClassInfo& CornerShape::classInfo() const
+{
+    return galleryClassInfo(m_shape);
+}
 
 const ClassInfo& galleryClassInfo(std::size_t shapeIndex)
 {

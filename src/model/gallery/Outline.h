@@ -32,8 +32,7 @@ struct Outline {
 void appendOutline(QPainterPath& path, const Outline& outline, float width, float height);
 
 // The outline procedure of one fixed table.
-template <const Outline& table>
-void traceOutline(QPainterPath& path, float width, float height)
+template <const Outline& table> void traceOutline(QPainterPath& path, float width, float height)
 {
     appendOutline(path, table, width, height);
 }

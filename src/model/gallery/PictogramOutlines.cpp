@@ -3,6 +3,7 @@
 // Pictograms of tools and things: outer figures first, then inner parts.
 // Vertices are fractions of the width and height, figure after figure.
 
+// clang-format off
 namespace kalvora {
 
 namespace {
@@ -179,3 +180,4 @@ constexpr NamedOutline outlines[] = {
 std::span<const NamedOutline> pictogramOutlines() { return outlines; }
 
 } // namespace kalvora
+// clang-format on

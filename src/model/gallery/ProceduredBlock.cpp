@@ -19,9 +19,15 @@ QPainterPath ProceduredBlock::outlinePath() const
     return path;
 }
 
-void ProceduredBlock::Draw(QPainter& painter) { drawGalleryOutline(*this, painter, outlinePath()); }
+void ProceduredBlock::Draw(QPainter& painter)
+{
+    drawGalleryOutline(*this, painter, outlinePath());
+}
 
-bool ProceduredBlock::HitTest(double x, double y) const { return hitsGalleryShape(*this, outlinePath(), x, y); }
+bool ProceduredBlock::HitTest(double x, double y) const
+{
+    return hitsGalleryShape(*this, outlinePath(), x, y);
+}
 
 const ClassInfo& ProceduredBlock::staticClassInfo()
 {
@@ -29,7 +35,10 @@ const ClassInfo& ProceduredBlock::staticClassInfo()
     return info;
 }
 
-const ClassInfo& ProceduredBlock::classInfo() const { return staticClassInfo(); }
+const ClassInfo& ProceduredBlock::classInfo() const
+{
+    return staticClassInfo();
+}
 
 void drawGalleryOutline(Block& block, QPainter& painter, const QPainterPath& path)
 {

@@ -3,6 +3,7 @@
 // 3D shapes: a silhouette first, then the faces that show unfilled inside it.
 // Vertices are fractions of the width and height, figure after figure.
 
+// clang-format off
 namespace kalvora {
 
 namespace {
@@ -174,3 +175,4 @@ constexpr NamedOutline outlines[] = {
 std::span<const NamedOutline> solidOutlines() { return outlines; }
 
 } // namespace kalvora
+// clang-format on

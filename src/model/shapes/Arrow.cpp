@@ -18,8 +18,7 @@ Arrow::Arrow(double headLength)
     Points.add(K::pkBlockPoint, headLength, 0.2, PointAlign::paLeft, QStringLiteral("arrowheight")).Move =
         MoveStyle::msFree;
     Points.add(K::pkBlockPoint, 0.2, 0.8, PointAlign::paLeft, QStringLiteral("arrowheight_clone")).Enabled = false;
-    Points.add(K::pkBlockPoint, 1, 0.4, PointAlign::paScale, QStringLiteral("lineheight")).Move =
-        MoveStyle::msVertical;
+    Points.add(K::pkBlockPoint, 1, 0.4, PointAlign::paScale, QStringLiteral("lineheight")).Move = MoveStyle::msVertical;
     Points.add(K::pkBlockPoint, 1, 0.6, PointAlign::paScale, QStringLiteral("lineheight_clone")).Enabled = false;
 }
 
@@ -35,8 +34,10 @@ void Arrow::MovePoint(BlockPoint& point, double x, double y)
 
 QPolygonF Arrow::outline() const
 {
-    const auto [y1, y2] = std::minmax({pointY(QStringLiteral("arrowheight")), pointY(QStringLiteral("arrowheight_clone"))});
-    const auto [s1, s2] = std::minmax({pointY(QStringLiteral("lineheight")), pointY(QStringLiteral("lineheight_clone"))});
+    const auto [y1, y2] =
+        std::minmax({pointY(QStringLiteral("arrowheight")), pointY(QStringLiteral("arrowheight_clone"))});
+    const auto [s1, s2] =
+        std::minmax({pointY(QStringLiteral("lineheight")), pointY(QStringLiteral("lineheight_clone"))});
     const double xa = pointX(QStringLiteral("arrowheight"));
     const double xe = pointX(QStringLiteral("end"));
     const QPointF start(pointX(QStringLiteral("start")), pointY(QStringLiteral("start")));
@@ -51,7 +52,10 @@ void Arrow::Draw(QPainter& painter)
     fillAndStroke(painter, path, Fill, Stroke, box());
 }
 
-bool Arrow::HitTest(double x, double y) const { return insideBox(*this, x, y); }
+bool Arrow::HitTest(double x, double y) const
+{
+    return insideBox(*this, x, y);
+}
 
 const ClassInfo& Arrow::staticClassInfo()
 {
@@ -59,6 +63,9 @@ const ClassInfo& Arrow::staticClassInfo()
     return info;
 }
 
-const ClassInfo& Arrow::classInfo() const { return staticClassInfo(); }
+const ClassInfo& Arrow::classInfo() const
+{
+    return staticClassInfo();
+}
 
 } // namespace kalvora

@@ -15,7 +15,10 @@ Bezier::Bezier()
     EkranVeriText = BezierTextYazi; // empty: a curve carries no text until one is given
 }
 
-QPainterPath Bezier::outlinePath() const { return bezierChain(vertices(), false); }
+QPainterPath Bezier::outlinePath() const
+{
+    return bezierChain(vertices(), false);
+}
 
 void Bezier::Draw(QPainter& painter)
 {
@@ -43,13 +46,15 @@ void Bezier::drawText(QPainter& painter) const
 
 const ClassInfo& Bezier::staticClassInfo()
 {
-    static const ClassInfo info("Bezier", &Block::staticClassInfo(),
-                                curvedTextProperties([](Persistent& o) -> CurvedText& {
-                                    return static_cast<Bezier&>(o);
-                                }));
+    static const ClassInfo info(
+        "Bezier", &Block::staticClassInfo(),
+        curvedTextProperties([](Persistent& o) -> CurvedText& { return static_cast<Bezier&>(o); }));
     return info;
 }
 
-const ClassInfo& Bezier::classInfo() const { return staticClassInfo(); }
+const ClassInfo& Bezier::classInfo() const
+{
+    return staticClassInfo();
+}
 
 } // namespace kalvora

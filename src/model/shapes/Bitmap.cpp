@@ -6,8 +6,7 @@ namespace kalvora {
 
 namespace {
 
-template <class T>
-void appendLittle(QByteArray& out, T v)
+template <class T> void appendLittle(QByteArray& out, T v)
 {
     char buf[sizeof(T)];
     qToLittleEndian(v, buf);
@@ -19,19 +18,19 @@ QByteArray bmpHeaders(int width, int height, quint32 pixelBytes, int dotsX, int 
     QByteArray out;
     out.append("BM");
     appendLittle<quint32>(out, 14 + 40 + pixelBytes); // file size
-    appendLittle<quint32>(out, 0);                   // reserved
-    appendLittle<quint32>(out, 14 + 40);             // offset of the pixels
-    appendLittle<quint32>(out, 40);                  // info header size
+    appendLittle<quint32>(out, 0);                    // reserved
+    appendLittle<quint32>(out, 14 + 40);              // offset of the pixels
+    appendLittle<quint32>(out, 40);                   // info header size
     appendLittle<qint32>(out, width);
     appendLittle<qint32>(out, height);
-    appendLittle<quint16>(out, 1);                   // planes
-    appendLittle<quint16>(out, 24);                  // bits per pixel
-    appendLittle<quint32>(out, 0);                   // no compression
+    appendLittle<quint16>(out, 1);  // planes
+    appendLittle<quint16>(out, 24); // bits per pixel
+    appendLittle<quint32>(out, 0);  // no compression
     appendLittle<quint32>(out, pixelBytes);
     appendLittle<qint32>(out, dotsX);
     appendLittle<qint32>(out, dotsY);
-    appendLittle<quint32>(out, 0);                   // colours used
-    appendLittle<quint32>(out, 0);                   // important colours
+    appendLittle<quint32>(out, 0); // colours used
+    appendLittle<quint32>(out, 0); // important colours
     return out;
 }
 

@@ -5,8 +5,7 @@ namespace kalvora {
 namespace {
 
 // Control points of the piece from p[i] to p[i + 1], with `at(k)` giving any neighbour.
-template <typename At>
-void addSplinePiece(QPainterPath& path, At at, int i, double t, bool closed, int n)
+template <typename At> void addSplinePiece(QPainterPath& path, At at, int i, double t, bool closed, int n)
 {
     const QPointF p0 = at(i), p1 = at(i + 1);
     const bool first = !closed && i == 0;

@@ -39,6 +39,9 @@ const ClassInfo& Ellipse::staticClassInfo()
     return info;
 }
 
-const ClassInfo& Ellipse::classInfo() const { return staticClassInfo(); }
+const ClassInfo& Ellipse::classInfo() const
+{
+    return staticClassInfo();
+}
 
 } // namespace kalvora

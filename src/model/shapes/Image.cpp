@@ -15,14 +15,20 @@ constexpr char metafileClass[] = "TMetafile";
 const ClassInfo& BitmapObject::staticClassInfo()
 {
     using O = BitmapObject;
-    static const ClassInfo info("TBitmap", nullptr,
-        {prop::binary<O>("Data", access<O, QByteArray>(
-             [](const O& o) { return o.picture.className == bitmapClass ? o.picture.ownData : QByteArray(); },
-             [](O& o, const QByteArray& data) { o.picture = Picture::fromBitmapData(data); }))});
+    static const ClassInfo info(
+        "TBitmap", nullptr,
+        {prop::binary<O>(
+            "Data",
+            access<O, QByteArray>(
+                [](const O& o) { return o.picture.className == bitmapClass ? o.picture.ownData : QByteArray(); },
+                [](O& o, const QByteArray& data) { o.picture = Picture::fromBitmapData(data); }))});
     return info;
 }
 
-const ClassInfo& BitmapObject::classInfo() const { return staticClassInfo(); }
+const ClassInfo& BitmapObject::classInfo() const
+{
+    return staticClassInfo();
+}
 
 Image::Image()
 {
@@ -54,21 +60,26 @@ const ClassInfo& Image::staticClassInfo()
 {
     using I = Image;
     const auto unless = WriteWhen::UnlessDefault;
-    static const ClassInfo info("Image", &Block::staticClassInfo(), {
-        prop::storedWhen(prop::object<I>("Image", BitmapObject::staticClassInfo(), &I::m_image),
-                         [](const Persistent& o) {
-                             const auto& image = static_cast<const I&>(o);
-                             return image.Gomulu && image.picture().className == bitmapClass;
-                         }),
-        prop::boolean<I>("Orantili", field<I, bool>(&I::Orantili), unless, true),
-        prop::string<I>("DosyaIsmi", field<I, QString>(&I::DosyaIsmi)),
-        prop::boolean<I>("Gomulu", field<I, bool>(&I::Gomulu), unless, true),
-        prop::boolean<I>("YatayAyna", field<I, bool>(&I::YatayAyna), unless, false),
-        prop::boolean<I>("DikeyAyna", field<I, bool>(&I::DikeyAyna), unless, false),
-    });
+    static const ClassInfo info(
+        "Image", &Block::staticClassInfo(),
+        {
+            prop::storedWhen(prop::object<I>("Image", BitmapObject::staticClassInfo(), &I::m_image),
+                             [](const Persistent& o) {
+                                 const auto& image = static_cast<const I&>(o);
+                                 return image.Gomulu && image.picture().className == bitmapClass;
+                             }),
+            prop::boolean<I>("Orantili", field<I, bool>(&I::Orantili), unless, true),
+            prop::string<I>("DosyaIsmi", field<I, QString>(&I::DosyaIsmi)),
+            prop::boolean<I>("Gomulu", field<I, bool>(&I::Gomulu), unless, true),
+            prop::boolean<I>("YatayAyna", field<I, bool>(&I::YatayAyna), unless, false),
+            prop::boolean<I>("DikeyAyna", field<I, bool>(&I::DikeyAyna), unless, false),
+        });
     return info;
 }
 
-const ClassInfo& Image::classInfo() const { return staticClassInfo(); }
+const ClassInfo& Image::classInfo() const
+{
+    return staticClassInfo();
+}
 
 } // namespace kalvora

@@ -26,7 +26,7 @@ public:
     // picture becomes a bitmap.
     void setPicture(const Picture& picture);
 
-    bool Orantili = true;   // keep the picture's proportions, centred in the box
+    bool Orantili = true; // keep the picture's proportions, centred in the box
     QString DosyaIsmi = QStringLiteral("isimsiz");
     bool Gomulu = false;    // declared default True: a design without the line embeds
     bool YatayAyna = false; // mirror horizontally

@@ -73,6 +73,9 @@ void Image::Draw(QPainter& painter)
     painter.restore();
 }
 
-bool Image::HitTest(double x, double y) const { return insideBox(*this, x, y); }
+bool Image::HitTest(double x, double y) const
+{
+    return insideBox(*this, x, y);
+}
 
 } // namespace kalvora

@@ -34,8 +34,7 @@ Line::Line()
 {
     addLineEnds(*this, {0, 0}, {1, 0});
     // Carried and streamed, but never an active grip: a line has no vertex flag.
-    Points.add(PointKind::pkFreePoint, 0.5, 0, PointAlign::paScale, QStringLiteral("top")).Move =
-        MoveStyle::msVertical;
+    Points.add(PointKind::pkFreePoint, 0.5, 0, PointAlign::paScale, QStringLiteral("top")).Move = MoveStyle::msVertical;
 }
 
 void Line::Draw(QPainter& painter)
@@ -56,6 +55,9 @@ const ClassInfo& Line::staticClassInfo()
     return info;
 }
 
-const ClassInfo& Line::classInfo() const { return staticClassInfo(); }
+const ClassInfo& Line::classInfo() const
+{
+    return staticClassInfo();
+}
 
 } // namespace kalvora

@@ -14,9 +14,15 @@ OleBlock::OleBlock()
     Stroke.Clear = true;
 }
 
-QByteArray OleBlock::storage() const { return bytesOfCharacters(SaveS); }
+QByteArray OleBlock::storage() const
+{
+    return bytesOfCharacters(SaveS);
+}
 
-void OleBlock::setStorage(const QByteArray& bytes) { SaveS = charactersOfBytes(bytes); }
+void OleBlock::setStorage(const QByteArray& bytes)
+{
+    SaveS = charactersOfBytes(bytes);
+}
 
 void OleBlock::Draw(QPainter& painter)
 {
@@ -25,16 +31,23 @@ void OleBlock::Draw(QPainter& painter)
     fillAndStroke(painter, path, Fill, Stroke, brushBox());
 }
 
-bool OleBlock::HitTest(double x, double y) const { return insideBox(*this, x, y); }
+bool OleBlock::HitTest(double x, double y) const
+{
+    return insideBox(*this, x, y);
+}
 
 const ClassInfo& OleBlock::staticClassInfo()
 {
-    static const ClassInfo info("OleBlock", &Block::staticClassInfo(), {
-        prop::string<OleBlock>("SaveS", field<OleBlock, QString>(&OleBlock::SaveS)),
-    });
+    static const ClassInfo info("OleBlock", &Block::staticClassInfo(),
+                                {
+                                    prop::string<OleBlock>("SaveS", field<OleBlock, QString>(&OleBlock::SaveS)),
+                                });
     return info;
 }
 
-const ClassInfo& OleBlock::classInfo() const { return staticClassInfo(); }
+const ClassInfo& OleBlock::classInfo() const
+{
+    return staticClassInfo();
+}
 
 } // namespace kalvora

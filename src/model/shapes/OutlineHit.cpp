@@ -7,7 +7,10 @@
 
 namespace kalvora {
 
-double hitPenWidth(double strokeWidth) { return 5.0 * PixelSize + strokeWidth; }
+double hitPenWidth(double strokeWidth)
+{
+    return 5.0 * PixelSize + strokeWidth;
+}
 
 bool onOutline(const QPainterPath& path, QPointF p, double strokeWidth)
 {

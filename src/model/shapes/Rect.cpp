@@ -20,7 +20,10 @@ void Rect::Draw(QPainter& painter)
     fillAndStroke(painter, path, Fill, Stroke, brushBox());
 }
 
-bool Rect::HitTest(double x, double y) const { return insideBox(*this, x, y); }
+bool Rect::HitTest(double x, double y) const
+{
+    return insideBox(*this, x, y);
+}
 
 const ClassInfo& Rect::staticClassInfo()
 {
@@ -28,7 +31,10 @@ const ClassInfo& Rect::staticClassInfo()
     return info;
 }
 
-const ClassInfo& Rect::classInfo() const { return staticClassInfo(); }
+const ClassInfo& Rect::classInfo() const
+{
+    return staticClassInfo();
+}
 
 NewRect::NewRect()
 {
@@ -42,6 +48,9 @@ const ClassInfo& NewRect::staticClassInfo()
     return info;
 }
 
-const ClassInfo& NewRect::classInfo() const { return staticClassInfo(); }
+const ClassInfo& NewRect::classInfo() const
+{
+    return staticClassInfo();
+}
 
 } // namespace kalvora

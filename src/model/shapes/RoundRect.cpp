@@ -44,9 +44,15 @@ QPainterPath RoundRect::outlinePath() const
     return path;
 }
 
-void RoundRect::Draw(QPainter& painter) { fillAndStroke(painter, outlinePath(), Fill, Stroke, brushBox()); }
+void RoundRect::Draw(QPainter& painter)
+{
+    fillAndStroke(painter, outlinePath(), Fill, Stroke, brushBox());
+}
 
-bool RoundRect::HitTest(double x, double y) const { return insideBox(*this, x, y); }
+bool RoundRect::HitTest(double x, double y) const
+{
+    return insideBox(*this, x, y);
+}
 
 const ClassInfo& RoundRect::staticClassInfo()
 {
@@ -54,6 +60,9 @@ const ClassInfo& RoundRect::staticClassInfo()
     return info;
 }
 
-const ClassInfo& RoundRect::classInfo() const { return staticClassInfo(); }
+const ClassInfo& RoundRect::classInfo() const
+{
+    return staticClassInfo();
+}
 
 } // namespace kalvora

@@ -88,11 +88,20 @@ QPainterPath Polyline::outlinePath() const
     return path;
 }
 
-QPainterPath Spline::outlinePath() const { return cardinalSpline(vertices(), splineTension, false); }
+QPainterPath Spline::outlinePath() const
+{
+    return cardinalSpline(vertices(), splineTension, false);
+}
 
-QPainterPath FillSpline::outlinePath() const { return cardinalSpline(vertices(), splineTension, true); }
+QPainterPath FillSpline::outlinePath() const
+{
+    return cardinalSpline(vertices(), splineTension, true);
+}
 
-QPainterPath FillBezier::outlinePath() const { return bezierChain(vertices(), true); }
+QPainterPath FillBezier::outlinePath() const
+{
+    return bezierChain(vertices(), true);
+}
 
 void FillBezier::Draw(QPainter& painter)
 {
@@ -101,13 +110,16 @@ void FillBezier::Draw(QPainter& painter)
     VertexShape::Draw(painter);
 }
 
-#define KALVORA_VERTEX_CLASS(Name)                                                    \
-    const ClassInfo& Name::staticClassInfo()                                          \
-    {                                                                                 \
-        static const ClassInfo info(#Name, &Block::staticClassInfo(), {});            \
-        return info;                                                                  \
-    }                                                                                 \
-    const ClassInfo& Name::classInfo() const { return staticClassInfo(); }
+#define KALVORA_VERTEX_CLASS(Name)                                                                                     \
+    const ClassInfo& Name::staticClassInfo()                                                                           \
+    {                                                                                                                  \
+        static const ClassInfo info(#Name, &Block::staticClassInfo(), {});                                             \
+        return info;                                                                                                   \
+    }                                                                                                                  \
+    const ClassInfo& Name::classInfo() const                                                                           \
+    {                                                                                                                  \
+        return staticClassInfo();                                                                                      \
+    }
 
 KALVORA_VERTEX_CLASS(Polygon)
 KALVORA_VERTEX_CLASS(Polyline)

@@ -20,7 +20,7 @@ QPolygonF arch(const QRectF& r)
 {
     const double kx = controlReach * r.width(), ky = controlReach * r.height();
     const double cx = r.center().x();
-    return {r.bottomLeft(), {r.left(), r.bottom() - ky}, {cx - kx, r.top()}, {cx, r.top()},
+    return {r.bottomLeft(),     {r.left(), r.bottom() - ky},  {cx - kx, r.top()}, {cx, r.top()},
             {cx + kx, r.top()}, {r.right(), r.bottom() - ky}, r.bottomRight()};
 }
 
@@ -29,8 +29,8 @@ QPolygonF ellipse(const QRectF& r)
     const double kx = controlReach * r.width(), ky = controlReach * r.height();
     const double cx = r.center().x(), cy = r.center().y();
     const double L = r.left(), T = r.top(), R = r.right(), B = r.bottom();
-    return {{L, cy}, {L, cy - ky}, {cx - kx, T}, {cx, T}, {cx + kx, T}, {R, cy - ky}, {R, cy},
-            {R, cy + ky}, {cx + kx, B}, {cx, B}, {cx - kx, B}, {L, cy + ky}, {L, cy}};
+    return {{L, cy},      {L, cy - ky}, {cx - kx, T}, {cx, T},      {cx + kx, T}, {R, cy - ky}, {R, cy},
+            {R, cy + ky}, {cx + kx, B}, {cx, B},      {cx - kx, B}, {L, cy + ky}, {L, cy}};
 }
 
 } // namespace

@@ -6,8 +6,7 @@ namespace kalvora {
 
 namespace {
 
-template <class T, class M>
-Accessor<Persistent, T> member(CurvedTextOf of, M CurvedText::*m)
+template <class T, class M> Accessor<Persistent, T> member(CurvedTextOf of, M CurvedText::*m)
 {
     return {[of, m](const Persistent& o) { return static_cast<T>(of(const_cast<Persistent&>(o)).*m); },
             [of, m](Persistent& o, T v) { of(o).*m = static_cast<M>(v); }};

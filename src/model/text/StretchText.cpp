@@ -37,7 +37,10 @@ QPainterPath stretched(const TextBlock& block, const QString& value, Qt::FillRul
 
 } // namespace
 
-StretchTextBlock::StretchTextBlock() { m_forcePath = true; }
+StretchTextBlock::StretchTextBlock()
+{
+    m_forcePath = true;
+}
 
 QPainterPath StretchTextBlock::glyphPath() const
 {
@@ -46,9 +49,15 @@ QPainterPath StretchTextBlock::glyphPath() const
     return stretched(*this, shownValue(), Qt::WindingFill);
 }
 
-SembolYazi::SembolYazi() { m_forcePath = true; }
+SembolYazi::SembolYazi()
+{
+    m_forcePath = true;
+}
 
-QString SembolYazi::shownValue() const { return EkranVeriText; }
+QString SembolYazi::shownValue() const
+{
+    return EkranVeriText;
+}
 
 QPainterPath SembolYazi::glyphPath() const
 {

@@ -19,12 +19,12 @@ enum class LineAlign { Near, Centre, Far };
 
 struct TextLayoutRequest {
     QString text;
-    QFont font;          // family and styles; the size is set by the layout
-    double emSize = 1;   // in the drawing unit
-    QRectF rect;         // layout rectangle in the drawing unit
+    QFont font;        // family and styles; the size is set by the layout
+    double emSize = 1; // in the drawing unit
+    QRectF rect;       // layout rectangle in the drawing unit
     LineAlign horizontal = LineAlign::Centre;
     LineAlign vertical = LineAlign::Centre;
-    bool wrap = true;    // break lines at the rectangle's width
+    bool wrap = true; // break lines at the rectangle's width
 };
 
 struct LaidLine {
@@ -33,11 +33,11 @@ struct LaidLine {
 };
 
 struct LaidText {
-    QFont font;         // at the reference size
-    double scale = 1;   // drawing units per reference unit
+    QFont font;       // at the reference size
+    double scale = 1; // drawing units per reference unit
     std::vector<LaidLine> lines;
 
-    QPainterPath path() const;       // in the drawing unit
+    QPainterPath path() const;          // in the drawing unit
     void draw(QPainter& painter) const; // with the painter's current pen
 };
 

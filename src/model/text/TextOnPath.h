@@ -28,8 +28,8 @@ struct PlacedLetter {
 };
 
 struct CurvedFont {
-    QFont font;        // at the reference size
-    double scale = 1;  // pixels per reference unit
+    QFont font;       // at the reference size
+    double scale = 1; // pixels per reference unit
 };
 
 // The letter spacing: spread evenly over the curve, or the fixed spacing.

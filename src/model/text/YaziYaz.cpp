@@ -26,6 +26,9 @@ const ClassInfo& YaziYaz::staticClassInfo()
     return info;
 }
 
-const ClassInfo& YaziYaz::classInfo() const { return staticClassInfo(); }
+const ClassInfo& YaziYaz::classInfo() const
+{
+    return staticClassInfo();
+}
 
 } // namespace kalvora

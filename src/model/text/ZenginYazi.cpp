@@ -36,18 +36,25 @@ QByteArray ZenginYazi::rtf() const
     return bytes;
 }
 
-void ZenginYazi::setRtf(const QByteArray& bytes) { RichYazi = charactersOfBytes(bytes); }
+void ZenginYazi::setRtf(const QByteArray& bytes)
+{
+    RichYazi = charactersOfBytes(bytes);
+}
 
 const ClassInfo& ZenginYazi::staticClassInfo()
 {
     using Z = ZenginYazi;
-    static const ClassInfo info("ZenginYazi", &Block::staticClassInfo(), {
-        prop::string<Z>("RichYazi", field<Z, QString>(&Z::RichYazi)),
-        prop::boolean<Z>("SozcukKaydir", field<Z, bool>(&Z::SozcukKaydir)),
-    });
+    static const ClassInfo info("ZenginYazi", &Block::staticClassInfo(),
+                                {
+                                    prop::string<Z>("RichYazi", field<Z, QString>(&Z::RichYazi)),
+                                    prop::boolean<Z>("SozcukKaydir", field<Z, bool>(&Z::SozcukKaydir)),
+                                });
     return info;
 }
 
-const ClassInfo& ZenginYazi::classInfo() const { return staticClassInfo(); }
+const ClassInfo& ZenginYazi::classInfo() const
+{
+    return staticClassInfo();
+}
 
 } // namespace kalvora

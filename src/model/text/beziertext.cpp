@@ -19,13 +19,15 @@ beziertext::beziertext()
 
 const ClassInfo& beziertext::staticClassInfo()
 {
-    static const ClassInfo info("beziertext", &Block::staticClassInfo(),
-                                curvedTextProperties([](Persistent& o) -> CurvedText& {
-                                    return static_cast<beziertext&>(o);
-                                }));
+    static const ClassInfo info(
+        "beziertext", &Block::staticClassInfo(),
+        curvedTextProperties([](Persistent& o) -> CurvedText& { return static_cast<beziertext&>(o); }));
     return info;
 }
 
-const ClassInfo& beziertext::classInfo() const { return staticClassInfo(); }
+const ClassInfo& beziertext::classInfo() const
+{
+    return staticClassInfo();
+}
 
 } // namespace kalvora

@@ -54,15 +54,9 @@ void TSayfaOzellikleri::paintCell(QPainter& painter, const QRect& cell) const
 {
     const QRect r = cell.adjusted(0, 0, -1, -1);
     switch (m_tipi) {
-    case TSekilType::stDaire:
-        painter.drawEllipse(r);
-        break;
-    case TSekilType::stDikdortgen:
-        painter.drawRect(r);
-        break;
-    case TSekilType::stKoseli:
-        painter.drawRoundedRect(r, m_kose / 2.0, m_kose / 2.0);
-        break;
+    case TSekilType::stDaire: painter.drawEllipse(r); break;
+    case TSekilType::stDikdortgen: painter.drawRect(r); break;
+    case TSekilType::stKoseli: painter.drawRoundedRect(r, m_kose / 2.0, m_kose / 2.0); break;
     }
 }
 

@@ -109,8 +109,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    template <typename T>
-    void assign(T& field, const T& value)
+    template <typename T> void assign(T& field, const T& value)
     {
         if (field == value)
             return;

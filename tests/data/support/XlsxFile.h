@@ -24,21 +24,30 @@ inline QByteArray xlsxStyles()
 inline QByteArray xlsxWorkbook(const std::vector<XlsxSheet>& sheets, const QStringList& shared, bool date1904 = false)
 {
     const QString ns = QStringLiteral("xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"");
-    const QString rns = QStringLiteral("xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"");
-    QString book = QStringLiteral("<workbook %1 %2><workbookPr date1904=\"%3\"/><sheets>").arg(ns, rns, date1904 ? "1" : "0");
-    QString rels = QStringLiteral("<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">");
+    const QString rns =
+        QStringLiteral("xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"");
+    QString book =
+        QStringLiteral("<workbook %1 %2><workbookPr date1904=\"%3\"/><sheets>").arg(ns, rns, date1904 ? "1" : "0");
+    QString rels =
+        QStringLiteral("<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">");
     std::vector<ZipMember> members;
     for (std::size_t i = 0; i < sheets.size(); ++i) {
-        book += QStringLiteral("<sheet name=\"%1\" sheetId=\"%2\" r:id=\"rId%2\"/>").arg(sheets[i].name.toHtmlEscaped()).arg(i + 1);
+        book += QStringLiteral("<sheet name=\"%1\" sheetId=\"%2\" r:id=\"rId%2\"/>")
+                    .arg(sheets[i].name.toHtmlEscaped())
+                    .arg(i + 1);
         rels += QStringLiteral("<Relationship Id=\"rId%1\" Target=\"worksheets/sheet%1.xml\"/>").arg(i + 1);
-        members.push_back({QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1),
-                           QStringLiteral("<worksheet %1><sheetData>%2</sheetData></worksheet>").arg(ns, sheets[i].rowsXml).toUtf8(), true});
+        members.push_back(
+            {QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1),
+             QStringLiteral("<worksheet %1><sheetData>%2</sheetData></worksheet>").arg(ns, sheets[i].rowsXml).toUtf8(),
+             true});
     }
     QString strings = QStringLiteral("<sst %1>").arg(ns);
     for (const QString& s : shared)
         strings += s.startsWith(u'<') ? s : QStringLiteral("<si><t>%1</t></si>").arg(s.toHtmlEscaped());
-    members.push_back({QStringLiteral("xl/workbook.xml"), (book + QStringLiteral("</sheets></workbook>")).toUtf8(), false});
-    members.push_back({QStringLiteral("xl/_rels/workbook.xml.rels"), (rels + QStringLiteral("</Relationships>")).toUtf8(), true});
+    members.push_back(
+        {QStringLiteral("xl/workbook.xml"), (book + QStringLiteral("</sheets></workbook>")).toUtf8(), false});
+    members.push_back(
+        {QStringLiteral("xl/_rels/workbook.xml.rels"), (rels + QStringLiteral("</Relationships>")).toUtf8(), true});
     members.push_back({QStringLiteral("xl/sharedStrings.xml"), (strings + QStringLiteral("</sst>")).toUtf8(), true});
     members.push_back({QStringLiteral("xl/styles.xml"), xlsxStyles(), false});
     return zipArchive(members);
@@ -55,7 +64,11 @@ inline QByteArray sampleXlsx(const std::vector<SampleRow>& rows = sampleRows())
         shared << row.code << row.name;
         xml += QStringLiteral("<row r=\"%1\"><c r=\"A%1\" t=\"s\"><v>%2</v></c><c r=\"B%1\" t=\"s\"><v>%3</v></c>"
                               "<c r=\"C%1\"><v>%4</v></c><c r=\"D%1\"><v>%5</v></c></row>")
-                   .arg(r).arg(shared.size() - 2).arg(shared.size() - 1).arg(row.repeat).arg(QString::number(row.price, 'g', 17));
+                   .arg(r)
+                   .arg(shared.size() - 2)
+                   .arg(shared.size() - 1)
+                   .arg(row.repeat)
+                   .arg(QString::number(row.price, 'g', 17));
         ++r;
     }
     return xlsxWorkbook({{QStringLiteral("URUNLER"), xml}}, shared);

@@ -48,9 +48,15 @@ inline QByteArray zipArchive(const std::vector<ZipMember>& members)
         const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(m.data.constData()), uInt(m.data.size())));
         const quint32 offset = quint32(out.size());
         auto common = [&](QByteArray& b) {
-            putLe(b, 20, 2); putLe(b, 0, 2); putLe(b, m.deflate ? 8 : 0, 2); putLe(b, 0, 4);
-            putLe(b, crc, 4); putLe(b, quint32(body.size()), 4); putLe(b, quint32(m.data.size()), 4);
-            putLe(b, quint32(name.size()), 2); putLe(b, 0, 2);
+            putLe(b, 20, 2);
+            putLe(b, 0, 2);
+            putLe(b, m.deflate ? 8 : 0, 2);
+            putLe(b, 0, 4);
+            putLe(b, crc, 4);
+            putLe(b, quint32(body.size()), 4);
+            putLe(b, quint32(m.data.size()), 4);
+            putLe(b, quint32(name.size()), 2);
+            putLe(b, 0, 2);
         };
         putLe(out, 0x04034b50, 4);
         common(out);
@@ -58,7 +64,10 @@ inline QByteArray zipArchive(const std::vector<ZipMember>& members)
         putLe(directory, 0x02014b50, 4);
         putLe(directory, 20, 2);
         common(directory);
-        putLe(directory, 0, 2); putLe(directory, 0, 2); putLe(directory, 0, 2); putLe(directory, 0, 4);
+        putLe(directory, 0, 2);
+        putLe(directory, 0, 2);
+        putLe(directory, 0, 2);
+        putLe(directory, 0, 4);
         putLe(directory, offset, 4);
         directory += name;
     }
@@ -66,8 +75,11 @@ inline QByteArray zipArchive(const std::vector<ZipMember>& members)
     out += directory;
     putLe(out, 0x06054b50, 4);
     putLe(out, 0, 4);
-    putLe(out, quint32(members.size()), 2); putLe(out, quint32(members.size()), 2);
-    putLe(out, quint32(directory.size()), 4); putLe(out, directoryOffset, 4); putLe(out, 0, 2);
+    putLe(out, quint32(members.size()), 2);
+    putLe(out, quint32(members.size()), 2);
+    putLe(out, quint32(directory.size()), 4);
+    putLe(out, directoryOffset, 4);
+    putLe(out, 0, 2);
     return out;
 }
 

@@ -37,12 +37,14 @@ TEST(RecentFileList, AddingKeepsOneEntryPerDesignMostRecentFirst)
     const Case cases[] = {
         {"the same design twice: one entry, at the top", {"/a.bed", "/b.bed", "/a.bed"}, {"/a.bed", "/b.bed"}},
         {"paths are trimmed before they are compared", {"/a.bed", "  /a.bed \t"}, {"/a.bed"}},
-        {"the eleventh distinct design pushes the oldest out", designs(1, 11), [] {
+        {"the eleventh distinct design pushes the oldest out", designs(1, 11),
+         [] {
              QStringList l = designs(2, 11);
              std::reverse(l.begin(), l.end());
              return l;
          }()},
-        {"reopening an old entry moves it up instead of pushing one out", designs(1, 10) + QStringList{"/etiketler/e1.bed"},
+        {"reopening an old entry moves it up instead of pushing one out",
+         designs(1, 10) + QStringList{"/etiketler/e1.bed"},
          [] {
              QStringList l = designs(2, 10);
              std::reverse(l.begin(), l.end());
@@ -97,22 +99,30 @@ TEST(TesmarStartup, CommandLineDecidesWhatRuns)
         QString design;
     };
     const Case cases[] = {
-        {"quoted path with spaces, then /yaz", {"/tmp/Etiket Klasörü/raf etiketi.bed", "/yaz"},
-         StartupKind::PrintDialog, "/tmp/Etiket Klasörü/raf etiketi.bed"},
+        {"quoted path with spaces, then /yaz",
+         {"/tmp/Etiket Klasörü/raf etiketi.bed", "/yaz"},
+         StartupKind::PrintDialog,
+         "/tmp/Etiket Klasörü/raf etiketi.bed"},
         {"/yaz in any position", {"/yaz", "/tmp/a.bed"}, StartupKind::PrintDialog, "/tmp/a.bed"},
-        {"unquoted path with spaces arrives in pieces", {"/tmp/Etiket", "Klasörü/raf.bed", "/yaz"},
-         StartupKind::PrintDialog, "/tmp/Etiket Klasörü/raf.bed"},
+        {"unquoted path with spaces arrives in pieces",
+         {"/tmp/Etiket", "Klasörü/raf.bed", "/yaz"},
+         StartupKind::PrintDialog,
+         "/tmp/Etiket Klasörü/raf.bed"},
         {"/hemen prints without a window", {"/tmp/a.bed", "/hemen"}, StartupKind::Headless, "/tmp/a.bed"},
         {"/yaz wins over /hemen", {"/tmp/a.bed", "/hemen", "/yaz"}, StartupKind::PrintDialog, "/tmp/a.bed"},
         {"upper-case switch is part of the path", {"/tmp/a.bed", "/YAZ"}, StartupKind::OpenDesign, "/tmp/a.bed /YAZ"},
         {"upper-case /HEMEN likewise", {"/tmp/a.bed", "/Hemen"}, StartupKind::OpenDesign, "/tmp/a.bed /Hemen"},
-        {"a folder named like a switch stays in the path", {"/home/yazici/a.bed"}, StartupKind::OpenDesign,
+        {"a folder named like a switch stays in the path",
+         {"/home/yazici/a.bed"},
+         StartupKind::OpenDesign,
          "/home/yazici/a.bed"},
         {"a path alone opens the designer on it", {"/tmp/a.bed"}, StartupKind::OpenDesign, "/tmp/a.bed"},
         {"no argument: the designer on a new label", {}, StartupKind::Designer, ""},
         {"scripted picture stays headless", {"/tmp/a.bed", "--png", "/tmp/a.png"}, StartupKind::Headless, "/tmp/a.bed"},
-        {"/yaz with a scripted PDF stays headless", {"/tmp/a.bed", "/yaz", "--pdf", "/tmp/a.pdf"},
-         StartupKind::Headless, "/tmp/a.bed"},
+        {"/yaz with a scripted PDF stays headless",
+         {"/tmp/a.bed", "/yaz", "--pdf", "/tmp/a.pdf"},
+         StartupKind::Headless,
+         "/tmp/a.bed"},
     };
     for (const Case& c : cases) {
         QString error;

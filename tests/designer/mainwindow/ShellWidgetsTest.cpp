@@ -39,7 +39,8 @@ TEST(OpenDialogPreview, ShowsSizesAndDescriptionOfADesign)
     const Case emptied[] = {
         {"not a design name", shell.copy("samples/ornek-etiket.bed", QStringLiteral("raf.txt"))},
         {"a missing file", shell.dir.filePath(QStringLiteral("yok.bed"))},
-        {"a design that cannot be read", [&] {
+        {"a design that cannot be read",
+         [&] {
              const QString path = shell.dir.filePath(QStringLiteral("bozuk.bed"));
              QFile f(path);
              f.open(QIODevice::WriteOnly);

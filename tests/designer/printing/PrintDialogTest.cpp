@@ -136,8 +136,8 @@ TEST(ShowPrintDialog, CancelLeavesTheDocumentAsItWas)
     });
     QString status;
     int repaints = 0;
-    EXPECT_FALSE(ShowPrintDialog(*document, nullptr,
-                                 {{}, [&](const QString& s) { status = s; }, {}, [&] { ++repaints; }, {}}));
+    EXPECT_FALSE(
+        ShowPrintDialog(*document, nullptr, {{}, [&](const QString& s) { status = s; }, {}, [&] { ++repaints; }, {}}));
     EXPECT_EQ(document->Paper().EtiketTekrarSayisi, 3);
     EXPECT_EQ(document->Paper().BaslangicSatir, 2);
     EXPECT_TRUE(status.startsWith(QStringLiteral("Yazıcı: "))) << status.toStdString();

@@ -48,8 +48,7 @@ inline std::unique_ptr<BlockDocument> makeDocument(int labels, CallbackBlock** b
 
 // Runs `act` on the first modal window of type W as soon as the event loop shows one; gives up
 // quietly after a few hundred tries so that a failing test ends instead of hanging.
-template <typename W>
-void whenModal(std::function<void(W&)> act, int tries = 500)
+template <typename W> void whenModal(std::function<void(W&)> act, int tries = 500)
 {
     QTimer::singleShot(0, [act, tries] {
         if (auto* w = qobject_cast<W*>(QApplication::activeModalWidget())) {

@@ -28,8 +28,8 @@ TEST(GaloisField, TablesAreInverse)
             ASSERT_EQ(f.subtract(f.add(a, 7 % f.size()), 7 % f.size()), a);
         }
     }
-    EXPECT_EQ(GaloisField::binary(0x11D).exp(8), 0x1D);  // x^8 = x^4 + x^3 + x^2 + 1
-    EXPECT_EQ(GaloisField::binary(0x12D).exp(8), 0x2D);  // x^8 = x^5 + x^3 + x^2 + 1
+    EXPECT_EQ(GaloisField::binary(0x11D).exp(8), 0x1D); // x^8 = x^4 + x^3 + x^2 + 1
+    EXPECT_EQ(GaloisField::binary(0x12D).exp(8), 0x2D); // x^8 = x^5 + x^3 + x^2 + 1
     EXPECT_EQ(GaloisField::prime(929, 3).multiply(500, 2), 71);
 }
 
@@ -44,7 +44,9 @@ struct KnownCodewords {
 TEST(ReedSolomon, MatchesPublishedExamples)
 {
     const KnownCodewords cases[] = {
-        {"ISO/IEC 18004 Annex I: 01234567, version 1-M", 0x11D, 0,
+        {"ISO/IEC 18004 Annex I: 01234567, version 1-M",
+         0x11D,
+         0,
          {16, 32, 12, 86, 97, 128, 236, 17, 236, 17, 236, 17, 236, 17, 236, 17},
          {165, 36, 212, 193, 237, 54, 199, 135, 44, 85}},
         {"ISO/IEC 16022 Annex O: 123456, 10 x 10", 0x12D, 1, {142, 164, 186}, {114, 25, 5, 88, 102}},

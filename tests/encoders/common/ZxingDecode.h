@@ -14,8 +14,8 @@
 
 namespace kalvora::testing {
 
-inline std::optional<std::string> zxingDecode(const encoders::BitMatrix& m, ZXing::BarcodeFormat format,
-                                              int quiet = 4, int scale = 3, bool pure = true)
+inline std::optional<std::string> zxingDecode(const encoders::BitMatrix& m, ZXing::BarcodeFormat format, int quiet = 4,
+                                              int scale = 3, bool pure = true)
 {
     const int w = (m.width() + 2 * quiet) * scale, h = (m.height() + 2 * quiet) * scale;
     std::vector<std::uint8_t> pixels(std::size_t(w) * h, 255);

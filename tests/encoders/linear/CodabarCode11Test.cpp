@@ -15,7 +15,11 @@ using lineartest::Decode;
 using lineartest::EncodeValue;
 using lineartest::Trimmed;
 
-struct CodabarCase { const char* value; std::string_view hata; const char* source; };
+struct CodabarCase {
+    const char* value;
+    std::string_view hata;
+    const char* source;
+};
 
 TEST(Codabar, Validity)
 {
@@ -42,8 +46,7 @@ TEST(Codabar, CharacterWidthsAndSpaces)
     EXPECT_EQ(EncodeValue(encoder, "A1B").pattern.size(), 10u + 1 + 9 + 1 + 10);
     EXPECT_EQ(EncodeValue(encoder, "A+B").pattern.size(), 10u + 1 + 10 + 1 + 10);
     // A space only widens the gap by one module.
-    EXPECT_EQ(EncodeValue(encoder, "A1 2B").pattern,
-              EncodeValue(encoder, "A12B").pattern.insert(10 + 1 + 9, "0"));
+    EXPECT_EQ(EncodeValue(encoder, "A1 2B").pattern, EncodeValue(encoder, "A12B").pattern.insert(10 + 1 + 9, "0"));
 }
 
 TEST(Codabar, DecodesAndEqualsZint)
@@ -60,7 +63,12 @@ TEST(Codabar, DecodesAndEqualsZint)
 
 TEST(Code11, CheckCharacters)
 {
-    struct CheckCase { const char* value; char c; char k; const char* source; };
+    struct CheckCase {
+        const char* value;
+        char c;
+        char k;
+        const char* source;
+    };
     const CheckCase cases[] = {
         {"123-45", '5', '2', "edge case; zint's human-readable text 123-4552"},
         {"18", '-', '7', "edge case: C sum 10 gives '-'"},

@@ -26,7 +26,12 @@ std::string TokenText(const TBarkodCode128& encoder)
     return text;
 }
 
-struct TokenCase { Tipler tipi; const char* value; const char* tokens; const char* source; };
+struct TokenCase {
+    Tipler tipi;
+    const char* value;
+    const char* tokens;
+    const char* source;
+};
 
 TEST(Code128, CodeSetsAsTheRuleChooses)
 {
@@ -63,7 +68,11 @@ TEST(Code128, OddValueInSetCTurnsTheTypeAutomatic)
 
 TEST(Code128, Errors)
 {
-    struct ErrorCase { Tipler tipi; std::string value; const char* source; };
+    struct ErrorCase {
+        Tipler tipi;
+        std::string value;
+        const char* source;
+    };
     const ErrorCase invalid[] = {
         {Tipler::tC, "12A4", "edge case: letter in tC"},
         {Tipler::tA, "abc", "edge case: lower case in tA"},
@@ -109,11 +118,19 @@ TEST(Code128, SymbolTableHasElevenModulesAndThreeBarsPerValue)
 
 TEST(Code128, DecodesAtOneTwoThreePixelsPerModule)
 {
-    struct DecodeCase { Tipler tipi; const char* value; };
+    struct DecodeCase {
+        Tipler tipi;
+        const char* value;
+    };
     const DecodeCase cases[] = {
-        {Tipler::tDYNAMIC, "Barkod123"}, {Tipler::tA, "BARKOD123"}, {Tipler::tB, "barkod123"},
-        {Tipler::tC, "40329574"},        {Tipler::tDYNAMIC, "abc12x"}, {Tipler::tDYNAMIC, "1234567"},
-        {Tipler::tDYNAMIC, "ABC123456789abc"}, {Tipler::tDYNAMIC, "'{|}~` !#"},
+        {Tipler::tDYNAMIC, "Barkod123"},
+        {Tipler::tA, "BARKOD123"},
+        {Tipler::tB, "barkod123"},
+        {Tipler::tC, "40329574"},
+        {Tipler::tDYNAMIC, "abc12x"},
+        {Tipler::tDYNAMIC, "1234567"},
+        {Tipler::tDYNAMIC, "ABC123456789abc"},
+        {Tipler::tDYNAMIC, "'{|}~` !#"},
         {Tipler::tDYNAMIC, "a\tb"},
     };
     for (const DecodeCase& c : cases) {
@@ -122,21 +139,21 @@ TEST(Code128, DecodesAtOneTwoThreePixelsPerModule)
         const auto result = EncodeValue(encoder, c.value);
         ASSERT_TRUE(result.ok) << c.value;
         for (int px = 1; px <= 3; ++px)
-            EXPECT_EQ(Decode(result.pattern, px, ZXing::BarcodeFormat::Code128), c.value)
-                << c.value << " at " << px;
+            EXPECT_EQ(Decode(result.pattern, px, ZXing::BarcodeFormat::Code128), c.value) << c.value << " at " << px;
     }
 }
 
 TEST(Code128, ModulesEqualZintWhereItChoosesTheSameSets)
 {
-    struct ZintCase { Tipler tipi; const char* value; int zintType; };
+    struct ZintCase {
+        Tipler tipi;
+        const char* value;
+        int zintType;
+    };
     const ZintCase cases[] = {
-        {Tipler::tDYNAMIC, "123456", BARCODE_CODE128},
-        {Tipler::tDYNAMIC, "\tABC", BARCODE_CODE128},
-        {Tipler::tDYNAMIC, "abc", BARCODE_CODE128},
-        {Tipler::tDYNAMIC, "40329574", BARCODE_CODE128},
-        {Tipler::tB, "barkod123", BARCODE_CODE128B},
-        {Tipler::tB, "Hello World", BARCODE_CODE128B},
+        {Tipler::tDYNAMIC, "123456", BARCODE_CODE128}, {Tipler::tDYNAMIC, "\tABC", BARCODE_CODE128},
+        {Tipler::tDYNAMIC, "abc", BARCODE_CODE128},    {Tipler::tDYNAMIC, "40329574", BARCODE_CODE128},
+        {Tipler::tB, "barkod123", BARCODE_CODE128B},   {Tipler::tB, "Hello World", BARCODE_CODE128B},
     };
     for (const ZintCase& c : cases) {
         TBarkodCode128 encoder;

@@ -12,11 +12,16 @@ namespace kalvora::encoders {
 namespace {
 
 using lineartest::Decode;
-using lineartest::EncodeValue;
 using lineartest::ElementsToModules;
+using lineartest::EncodeValue;
 using lineartest::NarrowWide;
 
-struct ValidityCase { bool extended; std::string value; std::string_view hata; const char* source; };
+struct ValidityCase {
+    bool extended;
+    std::string value;
+    std::string_view hata;
+    const char* source;
+};
 
 TEST(Code39, CharacterSets)
 {
@@ -77,17 +82,17 @@ TEST(Code39, DecodesAtOneTwoThreePixelsPerModule)
 TEST(Code39, NarrowWideSequenceEqualsZint)
 {
     // zint draws wide elements 2 modules wide, we 3 (Ratio); the sequences must agree.
-    const std::pair<int, const char*> cases[] = {
-        {BARCODE_CODE39, "A"}, {BARCODE_CODE39, "40329574"}, {BARCODE_CODE39, "CODE-39 $/+%."},
-        {BARCODE_EXCODE39, "abc!~"}};
+    const std::pair<int, const char*> cases[] = {{BARCODE_CODE39, "A"},
+                                                 {BARCODE_CODE39, "40329574"},
+                                                 {BARCODE_CODE39, "CODE-39 $/+%."},
+                                                 {BARCODE_EXCODE39, "abc!~"}};
     for (const auto& [type, value] : cases) {
         TBarkodCode39 encoder;
         if (type == BARCODE_EXCODE39)
             encoder.Tipi = TBarkodCode39::Tipler::tExtended;
         const auto result = EncodeValue(encoder, value);
         ASSERT_TRUE(result.ok) << value;
-        EXPECT_EQ(NarrowWide(ElementsToModules(result.pattern, 3)),
-                  NarrowWide(lineartest::ZintModules(type, value)))
+        EXPECT_EQ(NarrowWide(ElementsToModules(result.pattern, 3)), NarrowWide(lineartest::ZintModules(type, value)))
             << value;
     }
 }
@@ -127,8 +132,7 @@ TEST(Code93, PatternShape)
 TEST(Code93, DecodesAtOneTwoThreePixelsPerModule)
 {
     const std::pair<bool, const char*> cases[] = {
-        {false, "40329574"}, {false, "CODE-93 $/+%."}, {false, "TEST93"},
-        {true, "Barkod 93!"}, {true, "a&\"#@~"}};
+        {false, "40329574"}, {false, "CODE-93 $/+%."}, {false, "TEST93"}, {true, "Barkod 93!"}, {true, "a&\"#@~"}};
     for (const auto& [extended, value] : cases) {
         TBarkodCode93 encoder;
         if (extended)
@@ -144,8 +148,7 @@ TEST(Code93, ModulesEqualZint)
 {
     // zint writes '$' '%' '/' '+' with their own symbols, so the full-ASCII rows avoid them.
     const std::pair<bool, const char*> cases[] = {
-        {false, "40329574"}, {false, "TEST93"}, {false, "CODE-93 $/+%."}, {true, "abc"},
-        {true, "Barkod 93!"}};
+        {false, "40329574"}, {false, "TEST93"}, {false, "CODE-93 $/+%."}, {true, "abc"}, {true, "Barkod 93!"}};
     for (const auto& [extended, value] : cases) {
         TBarkodCode93 encoder;
         if (extended)

@@ -20,8 +20,8 @@ namespace m = messages;
 struct RetailCase {
     S symbology;
     const char* value;
-    const char* kod;         // Kod after Encode, or nullptr when Encode fails
-    std::string_view hata;   // the message when it fails
+    const char* kod;       // Kod after Encode, or nullptr when Encode fails
+    std::string_view hata; // the message when it fails
     const char* source;
 };
 
@@ -87,7 +87,13 @@ TEST(EanUpc, InputRulesAndCheckDigits)
 
 TEST(EanUpc, PatternLengthsAndQuietZones)
 {
-    struct Shape { S symbology; const char* value; std::size_t length; const char* head; const char* tail; };
+    struct Shape {
+        S symbology;
+        const char* value;
+        std::size_t length;
+        const char* head;
+        const char* tail;
+    };
     const Shape shapes[] = {
         {S::EAN13, "869005022052", 104, "000000000101", "101"},
         {S::EAN8, "4032957", 67, "101", "101"},
@@ -112,7 +118,10 @@ TEST(EanUpc, TwoDigitAddOnOfValueDivisibleByFourIsAllL)
     TbarkodUPC2Digit addOn;
     const auto result = EncodeValue(addOn, "12");
     // "1011", 1 in L, "01", 2 in L (ISO/IEC 15420 tables).
-    EXPECT_EQ(result.pattern, "1011" "0011001" "01" "0010011");
+    EXPECT_EQ(result.pattern, "1011"
+                              "0011001"
+                              "01"
+                              "0010011");
 }
 
 TEST(EanUpc, ZeroSuppressionLeavesOutDigitsUnexamined)
@@ -122,7 +131,12 @@ TEST(EanUpc, ZeroSuppressionLeavesOutDigitsUnexamined)
     EXPECT_EQ(SuppressZeros("012345678905"), std::nullopt);
 }
 
-struct DecodeCase { S symbology; const char* value; ZXing::BarcodeFormat format; const char* text; };
+struct DecodeCase {
+    S symbology;
+    const char* value;
+    ZXing::BarcodeFormat format;
+    const char* text;
+};
 
 TEST(EanUpc, EverySymbolDecodesAtOneTwoThreePixelsPerModule)
 {
@@ -152,7 +166,12 @@ TEST(EanUpc, EverySymbolDecodesAtOneTwoThreePixelsPerModule)
 
 TEST(EanUpc, ModulesEqualZintWithoutQuietZones)
 {
-    struct ZintCase { S symbology; const char* value; int zintType; const char* zintData; };
+    struct ZintCase {
+        S symbology;
+        const char* value;
+        int zintType;
+        const char* zintData;
+    };
     const ZintCase cases[] = {
         {S::EAN13, "869005022052", BARCODE_EANX, "869005022052"},
         {S::EAN13, "400638133393", BARCODE_EANX, "400638133393"},
@@ -171,8 +190,7 @@ TEST(EanUpc, ModulesEqualZintWithoutQuietZones)
         auto encoder = CreateLinearEncoder(c.symbology);
         const auto result = EncodeValue(*encoder, c.value);
         ASSERT_TRUE(result.ok) << c.value;
-        EXPECT_EQ(lineartest::Trimmed(result.pattern), lineartest::ZintModules(c.zintType, c.zintData))
-            << c.value;
+        EXPECT_EQ(lineartest::Trimmed(result.pattern), lineartest::ZintModules(c.zintType, c.zintData)) << c.value;
     }
 }
 

@@ -15,9 +15,9 @@ struct FitCase {
     BirimTipi unit;
     double dpi;
     double width;
-    double dots;       // expected XBoyut in dots
-    double dotSize;    // expected size of one dot
-    double minWidth;   // expected size[0]
+    double dots;     // expected XBoyut in dots
+    double dotSize;  // expected size of one dot
+    double minWidth; // expected size[0]
     const char* source;
 };
 
@@ -38,11 +38,11 @@ TEST(Fit, ModuleIsTheLargestWholeNumberOfDotsThatFits)
         {S::UPCE, "04252614", BirimTipi::Millimeter, 203, 30, 3, mm203, 67 * mm203, "UPC-E N = 67"},
         {S::CODE39, "A", BirimTipi::Millimeter, 203, 47 * 4 * mm203, 4, mm203, 47 * mm203,
          "Code 39: 47 modules, exactly 4 dots"},
-        {S::CODE128, "123456", BirimTipi::Point, 300, 68 * 8 * 72.0 / 300, 8, 72.0 / 300,
-         68 * 72.0 / 300, "open point: points count 72 an inch; 68 modules"},
+        {S::CODE128, "123456", BirimTipi::Point, 300, 68 * 8 * 72.0 / 300, 8, 72.0 / 300, 68 * 72.0 / 300,
+         "open point: points count 72 an inch; 68 modules"},
         {S::CODE128, "123456", BirimTipi::Pixel, 96, 680, 10, 1, 68, "open point: pixels 96 an inch"},
-        {S::CODE128, "123456", BirimTipi::Millimeter, 0, 68 * 25.4 / 96 * 3, 3, 25.4 / 96,
-         68 * 25.4 / 96, "resolution 0 counts as 96 dpi"},
+        {S::CODE128, "123456", BirimTipi::Millimeter, 0, 68 * 25.4 / 96 * 3, 3, 25.4 / 96, 68 * 25.4 / 96,
+         "resolution 0 counts as 96 dpi"},
     };
     for (const FitCase& c : cases) {
         SCOPED_TRACE(c.source);
@@ -99,8 +99,8 @@ TEST(Fit, HostileSizesGiveOneDot)
 {
     TBarkodCode128 encoder;
     encoder.Kod = "12";
-    for (double width : {0.0, -5.0, std::numeric_limits<double>::infinity(),
-                         std::numeric_limits<double>::quiet_NaN()}) {
+    for (double width :
+         {0.0, -5.0, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
         std::array<float, 2> size{};
         encoder.Fit(size, width);
         EXPECT_DOUBLE_EQ(encoder.XBoyut, encoder.DotSize()) << width;

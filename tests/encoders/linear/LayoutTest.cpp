@@ -23,7 +23,10 @@ LinearLayout LayOut(TAnaBarkod& encoder, const char* value, bool text)
     return encoder.Layout(pattern);
 }
 
-double Bottom(const LinearRect& r) { return r.y + r.h; }
+double Bottom(const LinearRect& r)
+{
+    return r.y + r.h;
+}
 
 TEST(Layout, EanThirteenGuardsRunFullHeightAndDigitsStopAboveText)
 {

@@ -23,8 +23,7 @@ std::string ElementsToModules(const std::string& elements, int wide)
 {
     std::string modules;
     for (std::size_t i = 0; i < elements.size(); ++i)
-        modules.append(elements[i] == '1' ? static_cast<std::size_t>(wide) : 1,
-                       i % 2 == 0 ? '1' : '0');
+        modules.append(elements[i] == '1' ? static_cast<std::size_t>(wide) : 1, i % 2 == 0 ? '1' : '0');
     return modules;
 }
 
@@ -38,14 +37,13 @@ std::string Decode(const std::string& modules, int pixelsPerModule, ZXing::Barco
         for (std::size_t m = 0; m < modules.size(); ++m)
             if (modules[m] == '1')
                 for (int p = 0; p < pixelsPerModule; ++p)
-                    image[static_cast<std::size_t>(
-                        y * width + (static_cast<int>(m) + quiet) * pixelsPerModule + p)] = 0;
+                    image[static_cast<std::size_t>(y * width + (static_cast<int>(m) + quiet) * pixelsPerModule + p)] =
+                        0;
     ZXing::DecodeHints hints;
     hints.setFormats(format);
     hints.setTryCode39ExtendedMode(true);
     hints.setReturnCodabarStartEnd(true);
-    const ZXing::Result result =
-        ZXing::ReadBarcode({image.data(), width, height, ZXing::ImageFormat::Lum}, hints);
+    const ZXing::Result result = ZXing::ReadBarcode({image.data(), width, height, ZXing::ImageFormat::Lum}, hints);
     return result.isValid() ? result.text() : "<none>";
 }
 
@@ -54,8 +52,8 @@ std::string ZintModules(int symbology, const std::string& data, int option2)
     zint_symbol* symbol = ZBarcode_Create();
     symbol->symbology = symbology;
     symbol->option_2 = option2;
-    const int error = ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(data.data()),
-                                      static_cast<int>(data.size()));
+    const int error =
+        ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(data.data()), static_cast<int>(data.size()));
     std::string modules;
     if (error >= ZINT_ERROR) {
         modules = "<error " + std::to_string(error) + ">";

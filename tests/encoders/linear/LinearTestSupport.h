@@ -13,7 +13,7 @@ namespace kalvora::encoders::lineartest {
 struct Encoded {
     bool ok = false;
     std::string pattern;
-    std::string kod;   // Kod after Encode
+    std::string kod; // Kod after Encode
     std::string hata;
 };
 

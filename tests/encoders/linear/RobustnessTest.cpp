@@ -12,8 +12,16 @@ std::vector<std::string> HostileValues()
     std::string allBytes;
     for (int b = 0; b < 256; ++b)
         allBytes += static_cast<char>(b);
-    return {std::string("12\0" "34", 5), "\xff\xfe", "\xc3", "ğüşİÖç", allBytes,
-            std::string(13, '\0'), std::string(1 << 20, '7'), std::string(1 << 20, '\x80'),
+    return {std::string("12\0"
+                        "34",
+                        5),
+            "\xff\xfe",
+            "\xc3",
+            "ğüşİÖç",
+            allBytes,
+            std::string(13, '\0'),
+            std::string(1 << 20, '7'),
+            std::string(1 << 20, '\x80'),
             std::string(1 << 20, 'a')};
 }
 

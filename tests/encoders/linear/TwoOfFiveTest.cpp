@@ -20,7 +20,9 @@ TEST(Standard2of5, PatternAndValidity)
     TBarkodStandard2of5 encoder;
     const auto result = EncodeValue(encoder, "0");
     // start, 0 = NNWWN with a one-module space after every bar (wide bars 3 modules), stop
-    EXPECT_EQ(result.pattern, "11011010" "10101110111010" "1101011");
+    EXPECT_EQ(result.pattern, "11011010"
+                              "10101110111010"
+                              "1101011");
     EXPECT_EQ(EncodeValue(encoder, "12345670").pattern.size(), 8u + 8 * 14 + 7);
     EXPECT_EQ(EncodeValue(encoder, "12-3").hata, messages::GecersizDeger);
     EXPECT_EQ(EncodeValue(encoder, "").hata, messages::DegerBos);
@@ -36,12 +38,19 @@ TEST(Interleaved2of5, Validity)
     EXPECT_TRUE(result.ok);
     EXPECT_EQ(result.kod, "12");
     // 1 = WNNNW as bars, 2 = NWNNW as spaces, wide two modules
-    EXPECT_EQ(result.pattern, "1010" "11010010101100" "1101");
+    EXPECT_EQ(result.pattern, "1010"
+                              "11010010101100"
+                              "1101");
 }
 
 TEST(ITF14, ValidityAndCheckDigit)
 {
-    struct Case { const char* value; const char* kod; std::string_view hata; const char* source; };
+    struct Case {
+        const char* value;
+        const char* kod;
+        std::string_view hata;
+        const char* source;
+    };
     const Case cases[] = {
         {"1234567890123", "12345678901231", {}, "edge case: 13 digits get the check digit"},
         {"12345678901239", "12345678901231", {}, "wrong check digit replaced"},
@@ -65,11 +74,16 @@ TEST(ITF14, ValidityAndCheckDigit)
 
 TEST(TwoOfFive, InterleavedDecodesAndMatchesZintNarrowWide)
 {
-    struct Case { bool itf14; const char* value; const char* text; };
-    const Case cases[] = {
-        {false, "12345670", "12345670"}, {false, "40329574", "40329574"},
-        {false, "0123456789", "0123456789"}, {true, "1234567890123", "12345678901231"},
-        {true, "8690050220521", "86900502205210"}};
+    struct Case {
+        bool itf14;
+        const char* value;
+        const char* text;
+    };
+    const Case cases[] = {{false, "12345670", "12345670"},
+                          {false, "40329574", "40329574"},
+                          {false, "0123456789", "0123456789"},
+                          {true, "1234567890123", "12345678901231"},
+                          {true, "8690050220521", "86900502205210"}};
     for (const Case& c : cases) {
         std::unique_ptr<TAnaBarkod> encoder;
         if (c.itf14)
@@ -82,8 +96,7 @@ TEST(TwoOfFive, InterleavedDecodesAndMatchesZintNarrowWide)
             EXPECT_EQ(Decode(result.pattern, px, ZXing::BarcodeFormat::ITF), c.text) << c.value << px;
         // zint draws wide elements 3 modules wide, we 2.
         const int type = c.itf14 ? BARCODE_ITF14 : BARCODE_C25INTER;
-        EXPECT_EQ(NarrowWide(Trimmed(result.pattern)),
-                  NarrowWide(Trimmed(lineartest::ZintModules(type, c.value))))
+        EXPECT_EQ(NarrowWide(Trimmed(result.pattern)), NarrowWide(Trimmed(lineartest::ZintModules(type, c.value))))
             << c.value;
     }
 }

@@ -30,7 +30,11 @@ std::string Modules(const std::string& widths)
 
 TEST(Zelvok1D, CodeSets)
 {
-    struct Case { std::string data; std::vector<int> values; const char* source; };
+    struct Case {
+        std::string data;
+        std::vector<int> values;
+        const char* source;
+    };
     const Case cases[] = {
         {"869012341234", {105, 86, 90, 12, 34, 12, 34}, "edge case: start C, six pairs"},
         {"12345", {105, 12, 34, 100, 21}, "edge case: switch to B for the last digit"},

@@ -52,4 +52,4 @@ TEST(MatrixDrawing, SymbolKeepsItsShapeAtTheTopLeft)
     EXPECT_EQ(bottom, 160);
 }
 
-}  // namespace
+} // namespace

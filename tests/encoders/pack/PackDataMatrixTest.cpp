@@ -63,14 +63,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CodewordCase{"digit pairs in ASCII", dm(), "123456", {142, 164, 186}},
         CodewordCase{"ASCII upper shift", dm(E::dmeASCII), "\xc3\xa9", {235, 68, 235, 42}},
-        CodewordCase{"ISO/IEC 16022 C40 example AIMAIM: 230, 91, 11, 91, 11", dm(E::dmeC40), "AIMAIM",
-                     {230, 91, 11, 91, 11}},
-        CodewordCase{"C40 two values left: Shift 1 pad; 12 x 12 is full, no unlatch", dm(E::dmeC40), "AIMAI",
+        CodewordCase{
+            "ISO/IEC 16022 C40 example AIMAIM: 230, 91, 11, 91, 11", dm(E::dmeC40), "AIMAIM", {230, 91, 11, 91, 11}},
+        CodewordCase{"C40 two values left: Shift 1 pad; 12 x 12 is full, no unlatch",
+                     dm(E::dmeC40),
+                     "AIMAI",
                      {230, 91, 11, 90, 241}},
-        CodewordCase{"C40 two values with more room left: unlatch and ASCII", dm(E::dmeC40), "AIMAIMAI",
+        CodewordCase{"C40 two values with more room left: unlatch and ASCII",
+                     dm(E::dmeC40),
+                     "AIMAIMAI",
                      {230, 91, 11, 91, 11, 254, 66, 74}},
-        CodewordCase{"C40 with capacity left ends with the unlatch", dm(E::dmeC40), "AIMAIMA",
-                     {230, 91, 11, 91, 11, 254, 66}},
+        CodewordCase{
+            "C40 with capacity left ends with the unlatch", dm(E::dmeC40), "AIMAIMA", {230, 91, 11, 91, 11, 254, 66}},
         CodewordCase{"X12 one value left goes to ASCII after unlatch", dm(E::dmeX12), "ABC1", {238, 89, 233, 254, 50}},
         CodewordCase{"group separator is ASCII 29", gs1Block(), "(10)AB(21)1", {232, 140, 66, 67, 30, 151, 50}},
         CodewordCase{"Base 256 field with its randomised length", dm(E::dmeBinary), "ab", {231, 46, 34, 185}}));
@@ -105,14 +109,10 @@ const std::string kMixed = "Kalvora label 2026-12-13 LOT:AB12*X>Y\r\n \xc5\x9f\x
 
 INSTANTIATE_TEST_SUITE_P(
     Encodations, PackDataMatrixReads,
-    testing::Values(DecodeCase{"ascii", dm(E::dmeASCII), kMixed},
-                    DecodeCase{"c40", dm(E::dmeC40), kMixed},
-                    DecodeCase{"text", dm(E::dmeText), kMixed},
-                    DecodeCase{"x12", dm(E::dmeX12), kMixed},
-                    DecodeCase{"edifact", dm(E::dmeEDIFACT), kMixed},
-                    DecodeCase{"base256", dm(E::dmeBinary), kMixed},
-                    DecodeCase{"auto_mixed", dm(), kMixed},
-                    DecodeCase{"auto_all_bytes", dm(), allBytes()},
+    testing::Values(DecodeCase{"ascii", dm(E::dmeASCII), kMixed}, DecodeCase{"c40", dm(E::dmeC40), kMixed},
+                    DecodeCase{"text", dm(E::dmeText), kMixed}, DecodeCase{"x12", dm(E::dmeX12), kMixed},
+                    DecodeCase{"edifact", dm(E::dmeEDIFACT), kMixed}, DecodeCase{"base256", dm(E::dmeBinary), kMixed},
+                    DecodeCase{"auto_mixed", dm(), kMixed}, DecodeCase{"auto_all_bytes", dm(), allBytes()},
                     DecodeCase{"auto_upper", dm(), "ABCDEFGHIJKLMNOPQRSTUVWXYZ ABCDEFGH"},
                     DecodeCase{"auto_lower", dm(), "the quick brown fox jumps over the lazy dog"},
                     DecodeCase{"auto_x12", dm(), "ABC*DEF>GHI\rJKL*MNO>PQR\r"},
@@ -134,7 +134,7 @@ TEST_P(PackDataMatrixSizes, EveryFixedSizeReads)
     const int version = GetParam();
     for (E encoding : {E::dmeAutomatic, E::dmeC40, E::dmeEDIFACT}) {
         if (version == 1 && encoding != E::dmeAutomatic)
-            continue;  // 10 x 10 holds three codewords: only the ASCII digit pair form fits
+            continue; // 10 x 10 holds three codewords: only the ASCII digit pair form fits
         const DataMatrixSymbol symbol = encodePackDataMatrix("AB12", dm(encoding, version));
         ASSERT_FALSE(symbol.error.failed());
         EXPECT_EQ(symbol.version, version);
@@ -148,12 +148,12 @@ INSTANTIATE_TEST_SUITE_P(All, PackDataMatrixSizes, testing::Range(1, 31));
 
 TEST(PackDataMatrix, SizeOrderAndRefusals)
 {
-    EXPECT_EQ(encodePackDataMatrix("123456", dm()).version, 1);                   // 10 x 10
-    EXPECT_EQ(encodePackDataMatrix(std::string(1556 * 2, '1'), dm()).version, 24);  // 144 x 144
+    EXPECT_EQ(encodePackDataMatrix("123456", dm()).version, 1);                    // 10 x 10
+    EXPECT_EQ(encodePackDataMatrix(std::string(1556 * 2, '1'), dm()).version, 24); // 144 x 144
     EXPECT_EQ(encodePackDataMatrix(std::string(1559 * 2, '1'), dm()).error.code, PackErrorCode::erOutOfMaxCapacity);
     EXPECT_EQ(encodePackDataMatrix(std::string(20, 'x'), dm(E::dmeASCII, 1)).error.code,
               PackErrorCode::erOutOfMaxCapacity);
     EXPECT_EQ(encodePackDataMatrix("(17)2512", gs1Block()).error.code, PackErrorCode::erGS1_BadValueLength);
 }
 
-}  // namespace
+} // namespace

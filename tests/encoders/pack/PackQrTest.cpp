@@ -11,7 +11,8 @@ using kalvora::encoders::gs1::Fnc1InputType;
 using kalvora::encoders::gs1::Fnc1Type;
 using L = QrEccLevel;
 
-QrParams qr(QrMode mode = QrMode::QrAutomatic, int version = 0, L level = L::QrEccLevelL, int mask = 0, bool micro = false)
+QrParams qr(QrMode mode = QrMode::QrAutomatic, int version = 0, L level = L::QrEccLevelL, int mask = 0,
+            bool micro = false)
 {
     QrParams p;
     p.mode = mode;
@@ -76,7 +77,7 @@ struct DecodeCase {
     const char* name;
     QrParams params;
     std::string content;
-    std::string expected;  // bytes zxing-cpp reports; empty: the content
+    std::string expected; // bytes zxing-cpp reports; empty: the content
 };
 
 class PackQrReads : public testing::TestWithParam<DecodeCase> {};
@@ -99,7 +100,10 @@ QrParams gs1(QrParams p, Fnc1Type type, Fnc1InputType input)
     return p;
 }
 
-std::string utf8Text() { return "Kalvora \xc5\x9f\xc4\x9f\xc3\xbc\xc4\xb1 etiket 2026"; }
+std::string utf8Text()
+{
+    return "Kalvora \xc5\x9f\xc4\x9f\xc3\xbc\xc4\xb1 etiket 2026";
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Qr, PackQrReads,
@@ -113,14 +117,16 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"version22_m6", qr(QrMode::QrAutomatic, 22, L::QrEccLevelQ, 6), std::string(300, 'k'), ""},
         DecodeCase{"version40_m7", qr(QrMode::QrAutomatic, 0, L::QrEccLevelL, 7), std::string(2900, '7'), ""},
         DecodeCase{"gs1_alphanumeric", gs1(qr(), Fnc1Type::fnc1GS1, Fnc1InputType::gs1Classic), "(10)ABC(17)251231",
-                   "10ABC\x1d" "17251231"},
+                   "10ABC\x1d"
+                   "17251231"},
         DecodeCase{"gs1_numeric", gs1(qr(), Fnc1Type::fnc1FirstPosition, Fnc1InputType::gs1Classic),
                    "(01)08680364066519", "0108680364066519"},
         DecodeCase{"kanji_iso_example", qr(QrMode::QrKanji), "\x93\x5f\xe4\xaa", ""},
         DecodeCase{"fnc1_second_position", gs1(qr(), Fnc1Type::fnc1SecondPosition, Fnc1InputType::gs1Separators),
-                   "a12345", ""},  // the reader puts the application indicator back in front
+                   "a12345", ""}, // the reader puts the application indicator back in front
         DecodeCase{"gs1_bytes", gs1(qr(), Fnc1Type::fnc1GS1, Fnc1InputType::gs1Percent), "10abc%21xyz",
-                   "10abc\x1d" "21xyz"}),
+                   "10abc\x1d"
+                   "21xyz"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -148,7 +154,10 @@ TEST_P(PackQrAgreesWithZint, ModuleForModule)
     ZintSymbol zint = makeZint(c.params.microQr ? BARCODE_MICROQR : BARCODE_QRCODE);
     zint->option_1 = static_cast<int>(c.params.eccLevel) + 1;
     zint->option_2 = ours.version;
-    const int mask = c.params.microQr ? (c.params.mask == 4 ? 1 : c.params.mask == 6 ? 2 : c.params.mask == 7 ? 3 : 0)
+    const int mask = c.params.microQr ? (c.params.mask == 4   ? 1
+                                         : c.params.mask == 6 ? 2
+                                         : c.params.mask == 7 ? 3
+                                                              : 0)
                                       : c.params.mask;
     zint->option_3 = (mask + 1) << 8;
     std::string error;
@@ -171,4 +180,4 @@ INSTANTIATE_TEST_SUITE_P(
                     ZintCase{"micro_m4_q", qr(QrMode::QrAutomatic, 4, L::QrEccLevelQ, 7, true), "HELLO12"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+} // namespace

@@ -19,8 +19,8 @@ struct Decoded {
 };
 
 // Rows of '1'/'0' modules drawn at moduleWidth x rowHeight pixels with a quiet zone of `quiet` modules.
-inline std::vector<uint8_t> renderRows(const std::vector<std::string>& rows, int moduleWidth, int rowHeight,
-                                       int quiet, int& width, int& height)
+inline std::vector<uint8_t> renderRows(const std::vector<std::string>& rows, int moduleWidth, int rowHeight, int quiet,
+                                       int& width, int& height)
 {
     const int modules = rows.empty() ? 0 : static_cast<int>(rows.front().size());
     width = (modules + 2 * quiet) * moduleWidth;
@@ -81,8 +81,8 @@ inline ZintSymbol makeZint(int symbology)
 // Encodes with zint and returns its module rows, or an empty list with zint's error text in `error`.
 inline std::vector<std::string> zintRows(zint_symbol* symbol, const std::string& data, std::string* error = nullptr)
 {
-    const int rc = ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(data.data()),
-                                   static_cast<int>(data.size()));
+    const int rc =
+        ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(data.data()), static_cast<int>(data.size()));
     if (rc >= ZINT_ERROR) {
         if (error)
             *error = symbol->errtxt;
@@ -98,7 +98,7 @@ inline std::vector<std::string> zintRows(zint_symbol* symbol, const std::string&
     return rows;
 }
 
-}  // namespace kalvora::testsupport
+} // namespace kalvora::testsupport
 
 #include "encoders/common/BitMatrix.h"
 
@@ -123,4 +123,4 @@ inline std::optional<Decoded> decodeMatrix(const kalvora::encoders::BitMatrix& m
     return decodeRows(matrixRows(m), format, 4, 4, quiet);
 }
 
-}  // namespace kalvora::testsupport
+} // namespace kalvora::testsupport

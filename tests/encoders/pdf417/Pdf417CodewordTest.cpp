@@ -31,39 +31,54 @@ TEST_P(DataCodewordsOf, Content)
 INSTANTIATE_TEST_SUITE_P(
     Cases, DataCodewordsOf,
     testing::Values(
-        CodewordCase{"ISO/IEC 15438 text compaction example", M::psPDF417Alphanumeric, "PDF417",
-                     {900, 453, 178, 121, 239}},
-        CodewordCase{"ISO/IEC 15438 byte compaction example", M::psPDF417Binary, "alcool",
-                     {924, 163, 238, 432, 766, 244}},
-        CodewordCase{"ISO/IEC 15438 numeric compaction example", M::psPDF417Numeric, "000213298174000",
+        CodewordCase{
+            "ISO/IEC 15438 text compaction example", M::psPDF417Alphanumeric, "PDF417", {900, 453, 178, 121, 239}},
+        CodewordCase{
+            "ISO/IEC 15438 byte compaction example", M::psPDF417Binary, "alcool", {924, 163, 238, 432, 766, 244}},
+        CodewordCase{"ISO/IEC 15438 numeric compaction example",
+                     M::psPDF417Numeric,
+                     "000213298174000",
                      {902, 1, 624, 434, 632, 282, 200}},
-        CodewordCase{"hex pairs become bytes, odd length gets a leading 0", M::psPDF417BinaryHex, "a6C",
-                     {901, 0x0a, 0x6c}},
-        CodewordCase{"edge case: A-H and 14 digits, text then numeric", M::psPDF417AutoCode,
-                     "ABCDEFGH12345678901234", {900, 1, 63, 125, 187, 902, 171, 209, 269, 12, 434}},
-        CodewordCase{"edge case: e-acute after text, two bytes by latch 901", M::psPDF417AutoCode,
-                     "ABCDE\xc3\xa9", {900, 1, 63, 149, 901, 0xc3, 0xa9}},
-        CodewordCase{"single control byte after text is shifted", M::psPDF417AutoCode, "ABCDE\x01",
-                     {900, 1, 63, 149, 913, 1}},
-        CodewordCase{"single byte after a numeric run is not shifted but latched", M::psPDF417AutoCode,
-                     "ABCDE1234567890123\x01", {900, 1, 63, 149, 902, 17, 110, 836, 811, 223, 901, 1}},
-        CodewordCase{"byte run keeps four printable characters, stops at the fifth", M::psPDF417AutoCode,
-                     "ABCDE\x01" "FGHIJ", {900, 1, 63, 149, 901, 1, 'F', 'G', 'H', 'I', 901, 'J'}},
-        CodewordCase{"short printable run stays in the byte run", M::psPDF417AutoCode, "\x01" "AB",
+        CodewordCase{
+            "hex pairs become bytes, odd length gets a leading 0", M::psPDF417BinaryHex, "a6C", {901, 0x0a, 0x6c}},
+        CodewordCase{"edge case: A-H and 14 digits, text then numeric",
+                     M::psPDF417AutoCode,
+                     "ABCDEFGH12345678901234",
+                     {900, 1, 63, 125, 187, 902, 171, 209, 269, 12, 434}},
+        CodewordCase{"edge case: e-acute after text, two bytes by latch 901",
+                     M::psPDF417AutoCode,
+                     "ABCDE\xc3\xa9",
+                     {900, 1, 63, 149, 901, 0xc3, 0xa9}},
+        CodewordCase{
+            "single control byte after text is shifted", M::psPDF417AutoCode, "ABCDE\x01", {900, 1, 63, 149, 913, 1}},
+        CodewordCase{"single byte after a numeric run is not shifted but latched",
+                     M::psPDF417AutoCode,
+                     "ABCDE1234567890123\x01",
+                     {900, 1, 63, 149, 902, 17, 110, 836, 811, 223, 901, 1}},
+        CodewordCase{"byte run keeps four printable characters, stops at the fifth",
+                     M::psPDF417AutoCode,
+                     "ABCDE\x01"
+                     "FGHIJ",
+                     {900, 1, 63, 149, 901, 1, 'F', 'G', 'H', 'I', 901, 'J'}},
+        CodewordCase{"short printable run stays in the byte run",
+                     M::psPDF417AutoCode,
+                     "\x01"
+                     "AB",
                      {901, 1, 'A', 'B'}},
-        CodewordCase{"text sub-modes: lower, mixed, punctuation shift and latch", M::psPDF417AutoCode,
+        CodewordCase{"text sub-modes: lower, mixed, punctuation shift and latch",
+                     M::psPDF417AutoCode,
                      "ab1!@#", // ll a b ml 1 pl ! @ al ml # ps
                      {900, 27 * 30 + 0, 1 * 30 + 28, 1 * 30 + 25, 10 * 30 + 3, 29 * 30 + 28, 15 * 30 + 29}}));
 
 TEST(Pdf417Validation, ReportsTheFirstBadCharacter)
 {
-    const Pdf417Symbol symbol = encodePdf417("\xc3\xa9t\xc3\xa9", {M::psPDF417Alphanumeric, kAutomaticLevel, 0, 0,
-                                                                   Pdf417Kind::pkStandard});
+    const Pdf417Symbol symbol =
+        encodePdf417("\xc3\xa9t\xc3\xa9", {M::psPDF417Alphanumeric, kAutomaticLevel, 0, 0, Pdf417Kind::pkStandard});
     EXPECT_TRUE(symbol.rows.empty());
-    EXPECT_EQ(symbol.error.text, "Bad char in PDF417, position 1, char : \xc3\x83");  // byte 0xC3 read as U+00C3
+    EXPECT_EQ(symbol.error.text, "Bad char in PDF417, position 1, char : \xc3\x83"); // byte 0xC3 read as U+00C3
 
-    const Pdf417Symbol numeric = encodePdf417("12a", {M::psPDF417Numeric, kAutomaticLevel, 0, 0,
-                                                      Pdf417Kind::pkStandard});
+    const Pdf417Symbol numeric =
+        encodePdf417("12a", {M::psPDF417Numeric, kAutomaticLevel, 0, 0, Pdf417Kind::pkStandard});
     EXPECT_EQ(numeric.error.text, "Bad char in PDF417, position 3, char : a");
     const Pdf417Symbol hex = encodePdf417("0G", {M::psPDF417BinaryHex, kAutomaticLevel, 0, 0, Pdf417Kind::pkStandard});
     EXPECT_EQ(hex.error.text, "Bad char in PDF417, position 2, char : G");
@@ -116,8 +131,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Pdf417LayoutOf,
 TEST(Pdf417Layout, RefusesWhatDoesNotFit)
 {
     EXPECT_EQ(chooseLayout(930, 0, 0).error.text, "PDF417 Max data error");
-    EXPECT_EQ(chooseLayout(300, 3, 0).error.text, "PDF417 Max data error");  // 101 columns
-    EXPECT_EQ(chooseLayout(300, 0, 3).error.text, "PDF417 Max data error");  // 101 rows
+    EXPECT_EQ(chooseLayout(300, 3, 0).error.text, "PDF417 Max data error"); // 101 columns
+    EXPECT_EQ(chooseLayout(300, 0, 3).error.text, "PDF417 Max data error"); // 101 rows
 }
 
 TEST(Pdf417Level, AutomaticLevelFollowsTheCodewordCount)
@@ -159,17 +174,17 @@ TEST(MicroPdf417Symbol, PicksTheFirstSizeThatHoldsTheData)
     const Pdf417Symbol symbol = encodePdf417("1234567890123", params);
     ASSERT_FALSE(symbol.error.failed()) << symbol.error.text;
     EXPECT_EQ(symbol.usedCols, 2);
-    EXPECT_EQ(symbol.usedRows, 8);  // 2 x 8 holds 8 data codewords
+    EXPECT_EQ(symbol.usedRows, 8); // 2 x 8 holds 8 data codewords
     EXPECT_EQ(symbol.usedEcl, 0);
     EXPECT_EQ(symbol.rows[0].size(), 10u + 2 * 17 + 10 + 1);
 
-    params.cols = 9;  // above 4 becomes 4
+    params.cols = 9; // above 4 becomes 4
     EXPECT_EQ(encodePdf417("1", params).usedCols, 4);
-    params.rows = 5;  // no 4-column size with 5 rows
+    params.rows = 5; // no 4-column size with 5 rows
     EXPECT_EQ(encodePdf417("1", params).error.text, "PDF417 max. capacity error.");
-    const Pdf417Symbol tooLong = encodePdf417(std::string(400, 'A'), {M::psPDF417Binary, kAutomaticLevel, 0, 0,
-                                                                      Pdf417Kind::pkMicro});
+    const Pdf417Symbol tooLong =
+        encodePdf417(std::string(400, 'A'), {M::psPDF417Binary, kAutomaticLevel, 0, 0, Pdf417Kind::pkMicro});
     EXPECT_EQ(tooLong.error.text, "PDF417 max. capacity error.");
 }
 
-}  // namespace
+} // namespace

@@ -14,7 +14,7 @@ struct DecodeCase {
     const char* name;
     Pdf417Params params;
     std::string content;
-    std::string expected;  // the bytes the reader gives; empty: the content itself
+    std::string expected; // the bytes the reader gives; empty: the content itself
 };
 
 std::string mixedContent()
@@ -54,35 +54,35 @@ Pdf417Params p(M mode, int level = kAutomaticLevel, int rows = 0, int cols = 0,
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, Pdf417Reads,
-    testing::Values(
-        DecodeCase{"auto_mixed", p(M::psPDF417AutoCode), mixedContent(), ""},
-        DecodeCase{"auto_letters_digits", p(M::psPDF417AutoCode), "ABCDEFGH12345678901234", ""},
-        DecodeCase{"auto_shift_byte", p(M::psPDF417AutoCode), "ABCDE\x01", ""},
-        DecodeCase{"auto_byte_after_numeric", p(M::psPDF417AutoCode), "ABCDE1234567890123\x01", ""},
-        DecodeCase{"auto_all_bytes", p(M::psPDF417AutoCode), allBytes(), ""},
-        DecodeCase{"auto_block_defaults", p(M::psPDF417AutoCode, kAutomaticLevel, 10, 3), "Kalvora", ""},
-        DecodeCase{"alphanumeric", p(M::psPDF417Alphanumeric), "Text mode: a-z A-Z 0-9 (ok) ~{|}\r\n\tend", ""},
-        DecodeCase{"binary_six", p(M::psPDF417Binary), "alcool", ""},
-        DecodeCase{"binary_odd", p(M::psPDF417Binary), "\xc3\xa9t\xc3\xa9 \xe2\x82\xac", ""},
-        DecodeCase{"binary_hex", p(M::psPDF417BinaryHex), "4b616c766f7261", "Kalvora"},
-        DecodeCase{"numeric_long", p(M::psPDF417Numeric), std::string(100, '7') + "0123456789", ""},
-        DecodeCase{"numeric_short", p(M::psPDF417Numeric), "0042", ""}),
+    testing::Values(DecodeCase{"auto_mixed", p(M::psPDF417AutoCode), mixedContent(), ""},
+                    DecodeCase{"auto_letters_digits", p(M::psPDF417AutoCode), "ABCDEFGH12345678901234", ""},
+                    DecodeCase{"auto_shift_byte", p(M::psPDF417AutoCode), "ABCDE\x01", ""},
+                    DecodeCase{"auto_byte_after_numeric", p(M::psPDF417AutoCode), "ABCDE1234567890123\x01", ""},
+                    DecodeCase{"auto_all_bytes", p(M::psPDF417AutoCode), allBytes(), ""},
+                    DecodeCase{"auto_block_defaults", p(M::psPDF417AutoCode, kAutomaticLevel, 10, 3), "Kalvora", ""},
+                    DecodeCase{"alphanumeric", p(M::psPDF417Alphanumeric), "Text mode: a-z A-Z 0-9 (ok) ~{|}\r\n\tend",
+                               ""},
+                    DecodeCase{"binary_six", p(M::psPDF417Binary), "alcool", ""},
+                    DecodeCase{"binary_odd", p(M::psPDF417Binary), "\xc3\xa9t\xc3\xa9 \xe2\x82\xac", ""},
+                    DecodeCase{"binary_hex", p(M::psPDF417BinaryHex), "4b616c766f7261", "Kalvora"},
+                    DecodeCase{"numeric_long", p(M::psPDF417Numeric), std::string(100, '7') + "0123456789", ""},
+                    DecodeCase{"numeric_short", p(M::psPDF417Numeric), "0042", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, Pdf417Reads,
-    testing::Values(
-        DecodeCase{"level0", p(M::psPDF417AutoCode, 0), "level zero symbol", ""},
-        DecodeCase{"level4_cols5", p(M::psPDF417AutoCode, 4, 0, 5), "level four, five columns", ""},
-        DecodeCase{"level8", p(M::psPDF417AutoCode, 8), "level eight", ""},
-        DecodeCase{"rows3", p(M::psPDF417AutoCode, 2, 3, 0), "three rows only, many columns", ""},
-        DecodeCase{"rows90", p(M::psPDF417Binary, 3, 90, 0), std::string(300, 'x'), ""},
-        DecodeCase{"cols30", p(M::psPDF417AutoCode, kAutomaticLevel, 0, 30), std::string(500, 'Q'), ""},
-        DecodeCase{"auto_800", p(M::psPDF417AutoCode), std::string(800, 'k'), ""},
-        DecodeCase{"truncated", p(M::psPDF417AutoCode, 2, 0, 4, Pdf417Kind::pkTruncated), "truncated symbol", ""}),
+    testing::Values(DecodeCase{"level0", p(M::psPDF417AutoCode, 0), "level zero symbol", ""},
+                    DecodeCase{"level4_cols5", p(M::psPDF417AutoCode, 4, 0, 5), "level four, five columns", ""},
+                    DecodeCase{"level8", p(M::psPDF417AutoCode, 8), "level eight", ""},
+                    DecodeCase{"rows3", p(M::psPDF417AutoCode, 2, 3, 0), "three rows only, many columns", ""},
+                    DecodeCase{"rows90", p(M::psPDF417Binary, 3, 90, 0), std::string(300, 'x'), ""},
+                    DecodeCase{"cols30", p(M::psPDF417AutoCode, kAutomaticLevel, 0, 30), std::string(500, 'Q'), ""},
+                    DecodeCase{"auto_800", p(M::psPDF417AutoCode), std::string(800, 'k'), ""},
+                    DecodeCase{"truncated", p(M::psPDF417AutoCode, 2, 0, 4, Pdf417Kind::pkTruncated),
+                               "truncated symbol", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -92,7 +92,7 @@ TEST(Pdf417ReadsInEveryShape, ColumnsAndLevels)
     for (int cols = 3; cols <= 30; ++cols)
         for (int level : {0, 3, 8}) {
             if (level == 8 && cols < 12)
-                continue;  // 512 check codewords need at least 12 columns within 90 rows
+                continue; // 512 check codewords need at least 12 columns within 90 rows
             const Pdf417Symbol symbol = encodePdf417(content, p(M::psPDF417AutoCode, level, 0, cols));
             ASSERT_FALSE(symbol.error.failed()) << cols << " columns, level " << level << ": " << symbol.error.text;
             const auto decoded = decodeRows(symbol.rows, ZXing::BarcodeFormat::PDF417, 2, 6, 4);
@@ -101,4 +101,4 @@ TEST(Pdf417ReadsInEveryShape, ColumnsAndLevels)
         }
 }
 
-}  // namespace
+} // namespace

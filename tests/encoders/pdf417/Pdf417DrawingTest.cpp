@@ -50,4 +50,4 @@ TEST(Pdf417Drawing, RowHeightsDifferByAtMostOnePixel)
     }
 }
 
-}  // namespace
+} // namespace

@@ -60,32 +60,30 @@ std::string bytes(size_t count)
 
 INSTANTIATE_TEST_SUITE_P(
     Standard, Pdf417AgreesWithZint,
-    testing::Values(ZintCase{"numeric_l2_c3", p(M::psPDF417Numeric, 2, 3), "12345678901234567890"},
-                    ZintCase{"numeric_l0_c5", p(M::psPDF417AutoCode, 0, 5), "0000000000000000000000000000001"},
-                    ZintCase{"numeric_l5_c7", p(M::psPDF417Numeric, 5, 7), std::string(200, '9')},
-                    ZintCase{"numeric_auto_level", p(M::psPDF417AutoCode, kAutomaticLevel, 12),
-                             std::string(130, '4') + "321"},
-                    ZintCase{"bytes_six_l3", p(M::psPDF417Binary, 3, 4), bytes(36)},
-                    ZintCase{"bytes_odd_l8", p(M::psPDF417Binary, 8, 20), bytes(41)},
-                    ZintCase{"truncated_numeric", p(M::psPDF417Numeric, 3, 4, Pdf417Kind::pkTruncated),
-                             "98765432109876543210"},
-                    ZintCase{"truncated_bytes", p(M::psPDF417Binary, 1, 6, Pdf417Kind::pkTruncated), bytes(30)}),
+    testing::Values(
+        ZintCase{"numeric_l2_c3", p(M::psPDF417Numeric, 2, 3), "12345678901234567890"},
+        ZintCase{"numeric_l0_c5", p(M::psPDF417AutoCode, 0, 5), "0000000000000000000000000000001"},
+        ZintCase{"numeric_l5_c7", p(M::psPDF417Numeric, 5, 7), std::string(200, '9')},
+        ZintCase{"numeric_auto_level", p(M::psPDF417AutoCode, kAutomaticLevel, 12), std::string(130, '4') + "321"},
+        ZintCase{"bytes_six_l3", p(M::psPDF417Binary, 3, 4), bytes(36)},
+        ZintCase{"bytes_odd_l8", p(M::psPDF417Binary, 8, 20), bytes(41)},
+        ZintCase{"truncated_numeric", p(M::psPDF417Numeric, 3, 4, Pdf417Kind::pkTruncated), "98765432109876543210"},
+        ZintCase{"truncated_bytes", p(M::psPDF417Binary, 1, 6, Pdf417Kind::pkTruncated), bytes(30)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Micro, Pdf417AgreesWithZint,
-    testing::Values(ZintCase{"micro1_numeric", p(M::psPDF417Numeric, 0, 1, Pdf417Kind::pkMicro), "12345678901234"},
-                    ZintCase{"micro2_numeric", p(M::psPDF417Numeric, 0, 2, Pdf417Kind::pkMicro),
-                             "1234567890123456789012345678901234567890"},
-                    ZintCase{"micro3_bytes", p(M::psPDF417Binary, 0, 3, Pdf417Kind::pkMicro), bytes(60)},
-                    ZintCase{"micro4_bytes", p(M::psPDF417Binary, 0, 4, Pdf417Kind::pkMicro), bytes(25)},
-                    ZintCase{"micro4_numeric_large", p(M::psPDF417Numeric, 0, 4, Pdf417Kind::pkMicro),
-                             std::string(250, '5')},
-                    ZintCase{"micro3_numeric_small", p(M::psPDF417Numeric, 0, 3, Pdf417Kind::pkMicro),
-                             "1234567890123"}),
+    testing::Values(
+        ZintCase{"micro1_numeric", p(M::psPDF417Numeric, 0, 1, Pdf417Kind::pkMicro), "12345678901234"},
+        ZintCase{"micro2_numeric", p(M::psPDF417Numeric, 0, 2, Pdf417Kind::pkMicro),
+                 "1234567890123456789012345678901234567890"},
+        ZintCase{"micro3_bytes", p(M::psPDF417Binary, 0, 3, Pdf417Kind::pkMicro), bytes(60)},
+        ZintCase{"micro4_bytes", p(M::psPDF417Binary, 0, 4, Pdf417Kind::pkMicro), bytes(25)},
+        ZintCase{"micro4_numeric_large", p(M::psPDF417Numeric, 0, 4, Pdf417Kind::pkMicro), std::string(250, '5')},
+        ZintCase{"micro3_numeric_small", p(M::psPDF417Numeric, 0, 3, Pdf417Kind::pkMicro), "1234567890123"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+} // namespace
 
 #include "encoders/pdf417/MicroPdf417Tables.h"
 
@@ -116,4 +114,4 @@ TEST(MicroPdf417AgreesWithZint, InEverySize)
     }
 }
 
-}  // namespace
+} // namespace

@@ -20,7 +20,10 @@ std::u16string widen(const std::string& s)
     return out;
 }
 
-std::string bytesOf(const TDataMatrix& dm) { return std::string(dm.values().begin(), dm.values().end()); }
+std::string bytesOf(const TDataMatrix& dm)
+{
+    return std::string(dm.values().begin(), dm.values().end());
+}
 
 std::optional<std::string> decode(const TDataMatrix& dm)
 {
@@ -33,7 +36,8 @@ std::string textFor(enumMode mode, std::size_t length, int seed)
     static const std::string ascii = "Ab1.x9";
     static const std::string c40 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789";
     static const std::string text = "abcdefghijklmnopqrstuvwxyz 0123456789";
-    static const std::string mixed = "PRODUCT 12 lot 3456 no.7 \xE7\xFE*ab\x01" "CD";
+    static const std::string mixed = "PRODUCT 12 lot 3456 no.7 \xE7\xFE*ab\x01"
+                                     "CD";
     std::string s;
     for (std::size_t i = 0; i < length; ++i) {
         const std::size_t k = i * 5 + seed;
@@ -121,8 +125,11 @@ struct ZintCase {
 TEST(TDataMatrix, AutomaticEncodationsEqualZintWhereTheyAgree)
 {
     const ZintCase cases[] = {
-        {"ABCDEFGHIJKL", 230}, {"A1B2C3D4E5F6", 230}, {"lower case text", 239},
-        {"\xE7\xFE\x80\x81\x82\x83\x84\x85", 231}, {"\xE7\xFE\x80\x81\x82\x83\x84\x85\x86\x87\x88\x89\x8A", 231},
+        {"ABCDEFGHIJKL", 230},
+        {"A1B2C3D4E5F6", 230},
+        {"lower case text", 239},
+        {"\xE7\xFE\x80\x81\x82\x83\x84\x85", 231},
+        {"\xE7\xFE\x80\x81\x82\x83\x84\x85\x86\x87\x88\x89\x8A", 231},
         {"\xC7\xD6\xDC\xC7\xD6\xDC\xC7\xD6\xDC\xC7\xD6\xDC", 231},
     };
     for (const auto& c : cases) {
@@ -169,7 +176,8 @@ TEST(TDataMatrix, SizeAndEncodationEdgeCases)
         EXPECT_EQ(dm.matrix().height(), c.expectedRows) << c.what;
         EXPECT_EQ(dm.matrix().width(), c.expectedCols) << c.what;
         const std::vector<int> start(dm.dataCodewords().begin(),
-                                     dm.dataCodewords().begin() + std::min(dm.dataCodewords().size(), c.expectedStart.size()));
+                                     dm.dataCodewords().begin()
+                                         + std::min(dm.dataCodewords().size(), c.expectedStart.size()));
         EXPECT_EQ(start, c.expectedStart) << c.what;
         EXPECT_EQ(decode(dm), bytesOf(dm)) << c.what;
     }

@@ -13,7 +13,10 @@ using namespace kalvora::testing;
 
 namespace {
 
-std::u16string widen(const std::string& s) { return std::u16string(s.begin(), s.end()); }
+std::u16string widen(const std::string& s)
+{
+    return std::u16string(s.begin(), s.end());
+}
 
 // Scores of the eight patterns for the encoder's current data, as the encoder compares them.
 std::vector<long> allScores(const TBarkodQrcode& qr, QrLevel level)
@@ -42,8 +45,8 @@ TEST(TBarkodQrcode, ChoosesOneModeForTheWholeText)
 {
     const ModeCase cases[] = {
         // edge cases of the encoder's behaviour
-        {"12345678", QrMode::Numeric}, {"HELLO WORLD", QrMode::Alphanumeric}, {"hello", QrMode::Byte},
-        {"A1B2", QrMode::Alphanumeric}, {"HELLO world", QrMode::Byte}, {"12:30", QrMode::Alphanumeric},
+        {"12345678", QrMode::Numeric},  {"HELLO WORLD", QrMode::Alphanumeric}, {"hello", QrMode::Byte},
+        {"A1B2", QrMode::Alphanumeric}, {"HELLO world", QrMode::Byte},         {"12:30", QrMode::Alphanumeric},
     };
     for (const auto& c : cases) {
         TBarkodQrcode qr;
@@ -152,8 +155,12 @@ struct CharsetCase {
 TEST(TBarkodQrcode, CharacterSetTurnsTextIntoBytes)
 {
     const CharsetCase cases[] = {
-        {TKarakterSet::cUTF8, u"Şeker ğ", "\xC5\x9E" "eker \xC4\x9F"},
-        {TKarakterSet::cANSI, u"Şeker ğ €", "\xDE" "eker \xF0 \x80"},
+        {TKarakterSet::cUTF8, u"Şeker ğ",
+         "\xC5\x9E"
+         "eker \xC4\x9F"},
+        {TKarakterSet::cANSI, u"Şeker ğ €",
+         "\xDE"
+         "eker \xF0 \x80"},
         {TKarakterSet::cANSI, u"Ā", "?"},
         {TKarakterSet::cASCII, u"Şeker", "?eker"},
         {TKarakterSet::cUNICODE, u"AŞ", std::string("A\0^\x01", 4)},

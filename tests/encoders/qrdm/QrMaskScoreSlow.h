@@ -59,7 +59,9 @@ public:
 
     long blocks() const
     {
-        struct Rect { int r0, c0, r1, c1; };
+        struct Rect {
+            int r0, c0, r1, c1;
+        };
         std::vector<Rect> recorded;
         long score = 0;
         int B = n_ - 1;

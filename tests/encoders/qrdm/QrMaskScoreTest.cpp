@@ -46,21 +46,25 @@ struct HandCase {
 
 TEST(QrMaskScore, HandCheckedSmallMatrices)
 {
-    const std::vector<std::string> onlyCorner = {"F......", ".......", ".......", ".......", ".......", ".......", "......."};
+    const std::vector<std::string> onlyCorner = {"F......", ".......", ".......", ".......",
+                                                 ".......", ".......", "......."};
     const HandCase cases[] = {
         // runs: 7 columns and 7 rows of 7 light = 14 x 5; blocks: from (0,0) B = 6 takes the
         // whole 7 x 7 (3 x 6 x 6), B = 5..1 lie within it; + 10.
-        {"all light", {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000"}, onlyCorner,
+        {"all light",
+         {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000"},
+         onlyCorner,
          70 + 108 + 10},
         // runs: columns 1 and 5 (5 each), rows 0-2 and 4-6 (5 each) = 40; row 3 is a finder-like
         // pattern (40); blocks: B = 6..3 cross row 3 in column 0, B = 2 takes rows 0-2 x columns
         // 0-6 (3 x 2 x 6), B = 1 lies within it; + 10.
-        {"finder row", {"0000000", "0000000", "0000000", "1011101", "0000000", "0000000", "0000000"}, onlyCorner,
+        {"finder row",
+         {"0000000", "0000000", "0000000", "1011101", "0000000", "0000000", "0000000"},
+         onlyCorner,
          40 + 40 + 36 + 10},
         // runs: none reach 6; finder-like: none; blocks: (0,0) is dark, column 0 alternates so no
         // rectangle from it; the bound is 0 afterwards and no other function module; + 10.
-        {"checkerboard", {"1010101", "0101010", "1010101", "0101010", "1010101", "0101010", "1010101"}, onlyCorner,
-         10},
+        {"checkerboard", {"1010101", "0101010", "1010101", "0101010", "1010101", "0101010", "1010101"}, onlyCorner, 10},
     };
     for (const auto& c : cases) {
         const QrMatrix m = fromRows(c.rows, c.function);
@@ -74,7 +78,8 @@ TEST(QrMaskScore, EqualsTheDirectComputationOnSymbols)
 {
     for (int version : {1, 2, 3, 4, 5, 6, 7, 8, 10, 14, 20, 27, 33, 40}) {
         for (int level = 0; level < 4; level += 3) {
-            const std::string text = textInMode(QrMode::Byte, longestFitting(QrMode::Byte, version, QrLevel(level)) / 2, version);
+            const std::string text =
+                textInMode(QrMode::Byte, longestFitting(QrMode::Byte, version, QrLevel(level)) / 2, version);
             for (int mask = 0; mask < 8; ++mask) {
                 const QrMatrix m = symbolWithMask(text, version, QrLevel(level), mask);
                 ASSERT_EQ(qrMaskScore(m), SlowMaskScore(m).total()) << "version " << version << " mask " << mask;

@@ -15,8 +15,9 @@ inline std::string textInMode(encoders::QrMode mode, std::size_t length, int see
     static const std::string numeric = "0123456789";
     static const std::string alphanumeric = "ABCDEFGHIJKLMNOPQRSTUVWXYZ $%*+-./:";
     static const std::string byte = "abcdefghijklmnopqrstuvwxyz{|}~!\"#&'()<>=?@[]^_`";
-    const std::string& set = mode == encoders::QrMode::Numeric ? numeric
-                           : mode == encoders::QrMode::Alphanumeric ? alphanumeric : byte;
+    const std::string& set = mode == encoders::QrMode::Numeric        ? numeric
+                             : mode == encoders::QrMode::Alphanumeric ? alphanumeric
+                                                                      : byte;
     std::string s;
     for (std::size_t i = 0; i < length; ++i)
         s += set[(i * 7 + i / 5 + seed) % set.size()];

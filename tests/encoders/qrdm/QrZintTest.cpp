@@ -10,7 +10,10 @@ using namespace kalvora::testing;
 
 namespace {
 
-std::u16string widen(const std::string& s) { return std::u16string(s.begin(), s.end()); }
+std::u16string widen(const std::string& s)
+{
+    return std::u16string(s.begin(), s.end());
+}
 
 struct QrCase {
     QrMode mode;
@@ -21,8 +24,8 @@ struct QrCase {
 
 std::string describe(const QrCase& c)
 {
-    return "mode " + std::to_string(int(c.mode)) + " version " + std::to_string(c.version) + " level " +
-           std::to_string(int(c.level)) + " mask " + std::to_string(c.mask);
+    return "mode " + std::to_string(int(c.mode)) + " version " + std::to_string(c.version) + " level "
+           + std::to_string(int(c.level)) + " mask " + std::to_string(c.mask);
 }
 
 } // namespace

@@ -30,9 +30,12 @@ const QString Sample = QStringLiteral(KALVORA_DESIGNS_DIR "/BaskiListesi.bed");
 // GTIN 8690000000012, serials 5 to 7, date 240131 and lot 12: FNC1 first (read back as the
 // symbology identifier), a group separator after each variable-length element.
 const std::set<std::string> ExpectedSymbols = {
-    "0108690000000012215\x1D" "112401311012",
-    "0108690000000012216\x1D" "112401311012",
-    "0108690000000012217\x1D" "112401311012",
+    "0108690000000012215\x1D"
+    "112401311012",
+    "0108690000000012216\x1D"
+    "112401311012",
+    "0108690000000012217\x1D"
+    "112401311012",
 };
 
 // A stock item and a print list for its serials 5 to 7, made through the windows as a user would.
@@ -66,9 +69,8 @@ void makePrintList(Database& database, testing::PromptLog& log)
 // Every Data Matrix on every page, as its bytes, with the symbology identifier in front.
 std::multiset<std::string> readSymbols(const QString& pdf, const QString& folder)
 {
-    QProcess::execute(QStringLiteral("pdftoppm"),
-                      {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-gray"), pdf,
-                       QDir(folder).filePath(QStringLiteral("page"))});
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-gray"),
+                                                   pdf, QDir(folder).filePath(QStringLiteral("page"))});
     std::multiset<std::string> found;
     for (const QString& name : QDir(folder).entryList({QStringLiteral("page*.pgm")}, QDir::Files, QDir::Name)) {
         const QImage page = QImage(QDir(folder).filePath(name)).convertToFormat(QImage::Format_Grayscale8);
@@ -118,7 +120,8 @@ TEST(PrintListEndToEnd, PrintsFromTheEmbeddedSqliteSource)
     OwnDataSources sources;
     testing::PromptLog log;
     QString error;
-    auto database = Database::open(DataSourceName, sources.folder.filePath(QStringLiteral("kalvora5data.sqlite")), &error);
+    auto database =
+        Database::open(DataSourceName, sources.folder.filePath(QStringLiteral("kalvora5data.sqlite")), &error);
     ASSERT_TRUE(database->isOpen()) << error.toStdString();
     printAndRead(log, *database);
 }

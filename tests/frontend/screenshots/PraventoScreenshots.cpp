@@ -21,10 +21,11 @@ namespace {
 
 void fill(StockStore& store)
 {
-    store.insertItem({QStringLiteral("8690000000012"), QStringLiteral("VD-1"), QStringLiteral("Çelik vida 4x40"), 2.5, 7},
-                     nullptr);
-    store.insertItem({QStringLiteral("8690000000029"), QStringLiteral("SM-2"), QStringLiteral("Somun M8 galvaniz"), 1.25, 0},
-                     nullptr);
+    store.insertItem(
+        {QStringLiteral("8690000000012"), QStringLiteral("VD-1"), QStringLiteral("Çelik vida 4x40"), 2.5, 7}, nullptr);
+    store.insertItem(
+        {QStringLiteral("8690000000029"), QStringLiteral("SM-2"), QStringLiteral("Somun M8 galvaniz"), 1.25, 0},
+        nullptr);
     store.appendPrintRows(BuildPrintRows({QStringLiteral("8690000000012"), QStringLiteral("VD-1"),
                                           QStringLiteral("Çelik vida 4x40"), QStringLiteral("12"), QStringLiteral("5"),
                                           QStringLiteral("7"), QStringLiteral("240131"), true}),
@@ -51,7 +52,8 @@ int main(int argc, char* argv[])
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     TanaSettings settings{QStringLiteral("KALVORASHOTS"), home.filePath(QStringLiteral("kalvora5data.sqlite")),
-                          DesignsFolder(QCoreApplication::applicationDirPath(), home.path()), DesignerLauncher{QStringLiteral("Tesmar"), [](auto&, auto&) { return true; }}};
+                          DesignsFolder(QCoreApplication::applicationDirPath(), home.path()),
+                          DesignerLauncher{QStringLiteral("Tesmar"), [](auto&, auto&) { return true; }}};
     Tana window(std::move(settings), Prompts::messageBoxes());
     {
         StockStore store(window.database().connection());

@@ -12,8 +12,7 @@ using namespace kalvora;
 
 namespace {
 
-template <class T = Rect>
-T* addBlock(Block& parent, double left, double top, double width, double height)
+template <class T = Rect> T* addBlock(Block& parent, double left, double top, double width, double height)
 {
     auto owned = std::make_unique<T>();
     T* block = owned.get();
@@ -70,7 +69,8 @@ TEST(Block, AngleTurnsAboutTheRotationCentreAndIsNormalised)
     const QPointF after = rect->ownToParentPoint(rect->RotationCentre());
     EXPECT_NEAR(after.x(), centre.x(), 1e-4);
     EXPECT_NEAR(after.y(), centre.y(), 1e-4);
-    const std::pair<double, double> angles[] = {{450, 90}, {-30, -30}, {370, 10}, {-370, -10}, {360, 0}, {12.3456, 12.346}};
+    const std::pair<double, double> angles[] = {{450, 90},   {-30, -30}, {370, 10},
+                                                {-370, -10}, {360, 0},   {12.3456, 12.346}};
     for (auto [in, out] : angles) {
         rect->setAngle(in);
         EXPECT_DOUBLE_EQ(rect->Angle(), out) << in;

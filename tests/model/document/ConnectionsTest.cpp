@@ -12,8 +12,7 @@ using namespace kalvora;
 
 namespace {
 
-template <class T>
-T* add(Root& root, double left, double top, double width, double height)
+template <class T> T* add(Root& root, double left, double top, double width, double height)
 {
     auto owned = std::make_unique<T>();
     T* block = owned.get();

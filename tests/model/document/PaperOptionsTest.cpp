@@ -69,7 +69,7 @@ TEST(PaperOptions, ReadOnlyOffsetsFollowTheirTwins)
 TEST(PaperOptions, PrinterNameCopiesTheResolutionAcrossAxes)
 {
     PaperOptions p;
-    p.YaziciDpiDikey = 600; // horizontal
+    p.YaziciDpiDikey = 600;  // horizontal
     p.YaziciDpiYatay = 1200; // vertical
     p.printerDriverLookup = [](const QString& name) { return name + QStringLiteral("-driver"); };
     p.setYaziciAdi(QStringLiteral("PDF"));

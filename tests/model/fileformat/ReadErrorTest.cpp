@@ -20,10 +20,10 @@ QByteArray designWithRect(const QByteArray& rectLines)
            "  UnitType = Millimeter\r\n"
            "  object Root\r\n"
            "    object Rect\r\n"
-           + rectLines +
-           "    end\r\n"
-           "  end\r\n"
-           "end\r\n";
+           + rectLines
+           + "    end\r\n"
+             "  end\r\n"
+             "end\r\n";
 }
 
 QString loadError(const QByteArray& text)
@@ -63,7 +63,8 @@ TEST(ReadErrors, GiveTheReadersMessageWithItsLine)
          "Error reading FillStyle.Style: Invalid property value on line 5"},
         {"path through a plain value", designWithRect("      Width.Inner = 1\r\n"),
          "Error reading Rect.Width: Invalid property path on line 5"},
-        {"bad point property", designWithRect("      Points = <\r\n        item\r\n          Q = 1\r\n        end>\r\n"),
+        {"bad point property",
+         designWithRect("      Points = <\r\n        item\r\n          Q = 1\r\n        end>\r\n"),
          "Error reading Rect.Points: Error reading BlockPoint.Q: Property Q does not exist on line 7"},
         {"read-only property", "object BlockDocument: BlockDocument\r\n  Paper.YaziciSagBosluk = 1.5\r\nend\r\n",
          "Error reading PaperOptions.YaziciSagBosluk: Property is read-only on line 2"},
@@ -72,13 +73,15 @@ TEST(ReadErrors, GiveTheReadersMessageWithItsLine)
         {"odd hex", "object BlockDocument: BlockDocument\r\n  X = {ABC}\r\nend\r\n", "Invalid binary value on line 2"},
         {"missing =", designWithRect("      Width 5\r\n"), "'=' expected on line 5"},
         {"missing end", "object BlockDocument: BlockDocument\r\n  object Root\r\n", "Identifier expected on line 3"},
-        {"value missing", designWithRect("      Width = \r\n    end\r\n"), "Error reading Rect.Width: Invalid property value on line 5"},
+        {"value missing", designWithRect("      Width = \r\n    end\r\n"),
+         "Error reading Rect.Width: Invalid property value on line 5"},
         {"no value at all", "object BlockDocument: BlockDocument\r\n  X = ", "Invalid property value on line 2"},
         {"string list never closes", "object BlockDocument: BlockDocument\r\n  Paper.SQL.Strings = (\r\n    'a'\r\n",
          "Invalid property value on line 4"},
         {"string continued by a number", designWithRect("      BlockName = 'a' + 5\r\n"), "String expected on line 5"},
         {"not an object", "thing BlockDocument\r\nend\r\n", "'object' expected on line 1"},
-        {"duplicate names", designWithRect("      object A: Rect\r\n      end\r\n      object A: Rect\r\n      end\r\n"),
+        {"duplicate names",
+         designWithRect("      object A: Rect\r\n      end\r\n      object A: Rect\r\n      end\r\n"),
          "A component named A already exists on line 7"},
         {"item without end", designWithRect("      Points = <\r\n        item\r\n"), "'item' expected on line 8"},
     };
@@ -98,9 +101,13 @@ TEST(ReadErrors, BinaryStreamClaimsAreChecked)
 {
     BlockDocument document;
     QByteArray stream = "TPF0";
-    stream += "\x0D" "BlockDocument" "\x0D" "BlockDocument";
-    stream += "\x02" "Al";
-    stream += '\x0A';                                // binary value...
+    stream += "\x0D"
+              "BlockDocument"
+              "\x0D"
+              "BlockDocument";
+    stream += "\x02"
+              "Al";
+    stream += '\x0A';                            // binary value...
     stream += QByteArray("\xFF\xFF\xFF\x7F", 4); // ...claiming 2 GB that are not there
     try {
         LoadFromBinaryStream(document, stream);

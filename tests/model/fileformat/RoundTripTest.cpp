@@ -87,7 +87,8 @@ TEST(RoundTrip, NewDocumentWithOneRectIsWrittenInOrder)
             blocks.append(l);
     EXPECT_EQ(blocks, (QList<QByteArray>{"object BlockDocument: BlockDocument", "  object Root", "    object Rect",
                                          "      object TextBlock", "      end", "    end", "  end", "end"}));
-    EXPECT_TRUE(text.startsWith("object BlockDocument: BlockDocument\r\n  UnitType = Inch\r\n  Paper.Kind = Custom\r\n"));
+    EXPECT_TRUE(
+        text.startsWith("object BlockDocument: BlockDocument\r\n  UnitType = Inch\r\n  Paper.Kind = Custom\r\n"));
     EXPECT_TRUE(text.contains("  object Root\r\n    Align = salScale\r\n"));
     EXPECT_TRUE(text.contains("    Points = <>\r\n"));
     EXPECT_TRUE(text.endsWith("      end\r\n    end\r\n  end\r\nend\r\n"));

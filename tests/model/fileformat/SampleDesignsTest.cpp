@@ -64,7 +64,8 @@ TEST_P(SampleDesign, DrawsAtTheLabelSize)
     const QString png = output(GetParam(), ".png");
     QFile::remove(png);
     QString errors;
-    ASSERT_EQ(tesmar({path(), QStringLiteral("--png"), png, QStringLiteral("--dpi"), QStringLiteral("100")}, &errors), 0)
+    ASSERT_EQ(tesmar({path(), QStringLiteral("--png"), png, QStringLiteral("--dpi"), QStringLiteral("100")}, &errors),
+              0)
         << errors.toStdString();
     const QImage image(png);
     const double perMm = 100 / 25.4;

@@ -13,9 +13,15 @@ namespace {
 
 using ProcessResult = kalvora::test::TesmarOutcome;
 
-ProcessResult tesmar(const QStringList& arguments) { return kalvora::test::runTesmar(arguments); }
+ProcessResult tesmar(const QStringList& arguments)
+{
+    return kalvora::test::runTesmar(arguments);
+}
 
-QString source(const char* relative) { return QStringLiteral(KALVORA_SOURCE_DIR "/") + QLatin1String(relative); }
+QString source(const char* relative)
+{
+    return QStringLiteral(KALVORA_SOURCE_DIR "/") + QLatin1String(relative);
+}
 QString output(const char* name)
 {
     const QString dir = QStringLiteral(KALVORA_BINARY_DIR "/tests/model/fileformat/cli");
@@ -50,7 +56,7 @@ TEST(TesmarCommandLine, PngDrawsTheLabelAtTheAskedResolution)
     for (int dpi : {300, 96}) {
         QFile::remove(out);
         const ProcessResult run = tesmar({source("samples/ornek-etiket.bed"), QStringLiteral("--png"), out,
-                                QStringLiteral("--dpi"), QString::number(dpi)});
+                                          QStringLiteral("--dpi"), QString::number(dpi)});
         ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
         const QImage image(out);
         const double perMm = dpi / 25.4;

@@ -63,10 +63,8 @@ TEST(ValueForms, AreWrittenByTheRules)
         {"Turkish letter", Value::makeString(QStringLiteral("Etiket \u015F")), "  P = 'Etiket '#351\r\n"},
         {"CR LF pieces", Value::makeString(QStringLiteral("abc\r\ndef")), "  P = 'abc'#13#10'def'\r\n"},
         {"64 characters stay on the line", Value::makeString(s64), "  P = '" + s64.toLatin1() + "'\r\n"},
-        {"65 characters split", Value::makeString(s65),
-         "  P = \r\n    '" + s64.toLatin1() + "' +\r\n    'a'\r\n"},
-        {"31 bytes on one line", Value::makeBinary(bytesOf(31)),
-         "  P = {" + bytesOf(31).toHex().toUpper() + "}\r\n"},
+        {"65 characters split", Value::makeString(s65), "  P = \r\n    '" + s64.toLatin1() + "' +\r\n    'a'\r\n"},
+        {"31 bytes on one line", Value::makeBinary(bytesOf(31)), "  P = {" + bytesOf(31).toHex().toUpper() + "}\r\n"},
         {"32 bytes on their own line", Value::makeBinary(bytesOf(32)),
          "  P = {\r\n    " + bytesOf(32).toHex().toUpper() + "}\r\n"},
         {"65 bytes on three lines", Value::makeBinary(bytesOf(65)),
@@ -126,8 +124,13 @@ TEST(ValueForms, NonAsciiIdentifiersBringTheByteOrderMark)
 {
     ObjectNode node;
     node.className = "T";
-    node.properties.push_back({"P", Value::makeIdent("\xC3\x87" "ay"), 0});
+    node.properties.push_back({"P",
+                               Value::makeIdent("\xC3\x87"
+                                                "ay"),
+                               0});
     const QByteArray text = writeObjectText(node);
-    EXPECT_TRUE(text.startsWith("\xEF\xBB\xBF" "object T\r\n"));
-    EXPECT_EQ(parseObjectText(text).properties.at(0).value.ident, QByteArray("\xC3\x87" "ay"));
+    EXPECT_TRUE(text.startsWith("\xEF\xBB\xBF"
+                                "object T\r\n"));
+    EXPECT_EQ(parseObjectText(text).properties.at(0).value.ident, QByteArray("\xC3\x87"
+                                                                             "ay"));
 }

@@ -15,7 +15,10 @@ struct Counts {
     int figures = 0;
     int segments = 0;
     friend bool operator==(const Counts&, const Counts&) = default;
-    friend void PrintTo(const Counts& c, std::ostream* os) { *os << c.figures << " figures, " << c.segments << " segments"; }
+    friend void PrintTo(const Counts& c, std::ostream* os)
+    {
+        *os << c.figures << " figures, " << c.segments << " segments";
+    }
 };
 
 // A figure of n vertices is closed back to its first vertex: n segments.

@@ -9,7 +9,10 @@
 namespace kalvora::testing {
 namespace {
 
-QRgb rgb(const QImage& image, QPoint p) { return image.pixel(p) & 0xFFFFFF; }
+QRgb rgb(const QImage& image, QPoint p)
+{
+    return image.pixel(p) & 0xFFFFFF;
+}
 
 class ViewerPictureTest : public ViewerTest {
 protected:
@@ -29,8 +32,8 @@ TEST_F(ViewerPictureTest, DeskShadowPageAndBorder)
     const QImage image = picture("empty-100");
     const QPoint topLeft = view->WorldToClient(0, 0);
     const QPoint bottomRight = view->WorldToClient(80, 40);
-    EXPECT_EQ(rgb(image, topLeft), 0x000000u);                              // border
-    EXPECT_EQ(rgb(image, topLeft + QPoint(10, 10)), 0xFFFFFFu);             // page
+    EXPECT_EQ(rgb(image, topLeft), 0x000000u);                                       // border
+    EXPECT_EQ(rgb(image, topLeft + QPoint(10, 10)), 0xFFFFFFu);                      // page
     EXPECT_EQ(rgb(image, QPoint(bottomRight.x() - 1, topLeft.y() + 10)), 0x000000u); // border
     EXPECT_EQ(rgb(image, QPoint(bottomRight.x(), topLeft.y() + 10)), 0x202020u);     // right shadow
     EXPECT_EQ(rgb(image, QPoint(bottomRight.x() + 2, topLeft.y() + 10)), 0x202020u);
@@ -52,7 +55,7 @@ TEST_F(ViewerPictureTest, RulerTicksOnWholeStepsAndTheUnitCorner)
         const QPoint y = view->WorldToClient(0, r);
         EXPECT_EQ(rgb(image, QPoint(12, y.y())), 0x0000FFu) << r; // long tick, left ruler
     }
-    const QPoint quarter = view->WorldToClient(7.5, 0); // clear of the labels
+    const QPoint quarter = view->WorldToClient(7.5, 0);        // clear of the labels
     EXPECT_EQ(rgb(image, QPoint(quarter.x(), 20)), 0x0000FFu); // short tick
     EXPECT_NE(rgb(image, QPoint(quarter.x(), 12)), 0x0000FFu);
 }
@@ -132,7 +135,8 @@ TEST_F(ViewerPictureTest, TheSampleDesignAtSeveralZooms)
         view->ResetView();
         const QByteArray name = "sample-" + QByteArray::number(int(scale * 100));
         const QImage image = picture(name.constData());
-        const QRect page = QRect(view->WorldToClient(0, 0), view->WorldToClient(80, 40)) & QRect(QPoint(25, 25), image.size() - QSize(26, 26));
+        const QRect page = QRect(view->WorldToClient(0, 0), view->WorldToClient(80, 40))
+                           & QRect(QPoint(25, 25), image.size() - QSize(26, 26));
         int drawn = 0;
         for (int y = page.top() + 2; y < page.bottom() - 2; ++y)
             for (int x = page.left() + 2; x < page.right() - 2; ++x)

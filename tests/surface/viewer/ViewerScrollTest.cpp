@@ -10,7 +10,10 @@
 namespace kalvora::testing {
 namespace {
 
-int hundredths(double v) { return int(std::lround(v * 100)); }
+int hundredths(double v)
+{
+    return int(std::lround(v * 100));
+}
 
 TEST_F(ViewerTest, ScrollCodesStayInsideTheArea)
 {

@@ -25,7 +25,10 @@ QApplication& application()
     return *app;
 }
 
-QRgb rgb(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
+QRgb rgb(const QImage& image, int x, int y)
+{
+    return image.pixel(x, y) & 0xFFFFFF;
+}
 
 TEST(HiDpiView, DrawsTheBufferAtDeviceResolution)
 {

@@ -9,10 +9,11 @@ using namespace std::string_view_literals;
 const EnumInfo& barkodtipiInfo()
 {
     static constexpr std::array names{
-        "tEAN13"sv, "tEAN8"sv, "tCODE128"sv, "tCODE128A"sv, "tCODE128B"sv, "tCODE128C"sv, "tCODE39"sv,
-        "tCODE39EXT"sv, "tCODE93"sv, "tCODE93EXT"sv, "tCODABAR"sv, "tSTANDARD2OF5"sv, "tCODE11"sv,
-        "tINTERLEAVED2OF5"sv, "tUPC2Digits"sv, "tUPC5Digits"sv, "tUPCA"sv, "tUPCE"sv, "tITF14"sv,
-        "tJAN8"sv, "tJAN13"sv};
+        "tEAN13"sv,      "tEAN8"sv,         "tCODE128"sv,   "tCODE128A"sv,        "tCODE128B"sv,
+        "tCODE128C"sv,   "tCODE39"sv,       "tCODE39EXT"sv, "tCODE93"sv,          "tCODE93EXT"sv,
+        "tCODABAR"sv,    "tSTANDARD2OF5"sv, "tCODE11"sv,    "tINTERLEAVED2OF5"sv, "tUPC2Digits"sv,
+        "tUPC5Digits"sv, "tUPCA"sv,         "tUPCE"sv,      "tITF14"sv,           "tJAN8"sv,
+        "tJAN13"sv};
     static const EnumInfo info{"TBarkodtipi", names};
     return info;
 }

@@ -13,13 +13,13 @@ public:
     TpsBarcodeSymbology Tip = TpsBarcodeSymbology::bcCode128;
     QString BarkodYazi = QStringLiteral("8690123412341");
     bool GuvenliCizim = true;
-    bool YaziGoster = true;     // human-readable text
-    bool KorumaCizgisi = true;  // start and stop lines
-    std::int32_t Aci = 0;       // stored only; the symbol turns with the block's Angle
-    bool Saydam = true;         // transparent background
-    bool OtocheckDigit = true;  // automatic check digit
-    bool FontOtomatik = true;   // size the human-readable text automatically
-    std::int32_t MaxFont = 0;   // stored only
+    bool YaziGoster = true;    // human-readable text
+    bool KorumaCizgisi = true; // start and stop lines
+    std::int32_t Aci = 0;      // stored only; the symbol turns with the block's Angle
+    bool Saydam = true;        // transparent background
+    bool OtocheckDigit = true; // automatic check digit
+    bool FontOtomatik = true;  // size the human-readable text automatically
+    std::int32_t MaxFont = 0;  // stored only
 
     // Lays the symbol out on the block's printer dots and draws it over the block's rectangle.
     // GuvenliCizim keeps every module a whole number of dots wide (off: stretched to the

@@ -29,15 +29,19 @@ void BarkodDatamatrix::Draw(QPainter& painter)
 const ClassInfo& BarkodDatamatrix::staticClassInfo()
 {
     using T = BarkodDatamatrix;
-    static const ClassInfo info("BarkodDatamatrix", &Block::staticClassInfo(), {
-        prop::string<T>("BarkodYazi", field<T, QString>(&T::BarkodYazi)),
-        prop::real<T>("CellSize", field<T, double>(&T::CellSize)),
-        prop::enumeration<T>("Mode", enumModeInfo(), field<T, int>(&T::Mode)),
-        prop::boolean<T>("AutoSize", field<T, bool>(&T::AutoSize)),
-    });
+    static const ClassInfo info("BarkodDatamatrix", &Block::staticClassInfo(),
+                                {
+                                    prop::string<T>("BarkodYazi", field<T, QString>(&T::BarkodYazi)),
+                                    prop::real<T>("CellSize", field<T, double>(&T::CellSize)),
+                                    prop::enumeration<T>("Mode", enumModeInfo(), field<T, int>(&T::Mode)),
+                                    prop::boolean<T>("AutoSize", field<T, bool>(&T::AutoSize)),
+                                });
     return info;
 }
 
-const ClassInfo& BarkodDatamatrix::classInfo() const { return staticClassInfo(); }
+const ClassInfo& BarkodDatamatrix::classInfo() const
+{
+    return staticClassInfo();
+}
 
 } // namespace kalvora

@@ -13,7 +13,7 @@ public:
     QString BarkodYazi = QStringLiteral("Kalvora");
     float CellSize = 0.1f; // stored only
     enumMode Mode = enumMode::mdAuto;
-    bool AutoSize = true;  // stored only
+    bool AutoSize = true; // stored only
 
     // Not published, so never saved: 0 automatic size, 1-30 a fixed size. Only the property
     // dialog sets it.

@@ -45,8 +45,8 @@ void BarkodPDF417::Draw(QPainter& painter)
     encoders::pdf417::Pdf417DrawOptions options;
     options.security = GuvenliCizim;
     const auto layout = symbol.error.failed()
-        ? encoders::pdf417::Pdf417Drawing{{}, symbol.error}
-        : encoders::pdf417::layoutPdf417(symbol.rows, dots.width(), dots.height(), options);
+                            ? encoders::pdf417::Pdf417Drawing{{}, symbol.error}
+                            : encoders::pdf417::layoutPdf417(symbol.rows, dots.width(), dots.height(), options);
     if (layout.error.failed()) {
         paintPackError(painter, *this, packEncodeMessage(QString::fromStdString(layout.error.text)));
         return;
@@ -58,20 +58,24 @@ void BarkodPDF417::Draw(QPainter& painter)
 const ClassInfo& BarkodPDF417::staticClassInfo()
 {
     using T = BarkodPDF417;
-    static const ClassInfo info("BarkodPDF417", &Block::staticClassInfo(), {
-        prop::string<T>("BarkodYazi", field<T, QString>(&T::BarkodYazi)),
-        prop::boolean<T>("GuvenliCizim", field<T, bool>(&T::GuvenliCizim)),
-        prop::integer<T>("SutunSayisi", field<T, std::int64_t>(&T::SutunSayisi)),
-        prop::integer<T>("SatirSayisi", field<T, std::int64_t>(&T::SatirSayisi)),
-        prop::enumeration<T>("Mode", pdf417ModeInfo(), field<T, int>(&T::Mode)),
-        prop::enumeration<T>("Hata", pdf417ErrorCorrectionInfo(), field<T, int>(&T::Hata)),
-        prop::boolean<T>("Truncated", field<T, bool>(&T::Truncated)),
-        prop::enumeration<T>("Kind", pdf417KindInfo(), field<T, int>(&T::Kind), WriteWhen::UnlessDefault,
-                             int(TpsPDF417Kind::pkStandard)),
-    });
+    static const ClassInfo info("BarkodPDF417", &Block::staticClassInfo(),
+                                {
+                                    prop::string<T>("BarkodYazi", field<T, QString>(&T::BarkodYazi)),
+                                    prop::boolean<T>("GuvenliCizim", field<T, bool>(&T::GuvenliCizim)),
+                                    prop::integer<T>("SutunSayisi", field<T, std::int64_t>(&T::SutunSayisi)),
+                                    prop::integer<T>("SatirSayisi", field<T, std::int64_t>(&T::SatirSayisi)),
+                                    prop::enumeration<T>("Mode", pdf417ModeInfo(), field<T, int>(&T::Mode)),
+                                    prop::enumeration<T>("Hata", pdf417ErrorCorrectionInfo(), field<T, int>(&T::Hata)),
+                                    prop::boolean<T>("Truncated", field<T, bool>(&T::Truncated)),
+                                    prop::enumeration<T>("Kind", pdf417KindInfo(), field<T, int>(&T::Kind),
+                                                         WriteWhen::UnlessDefault, int(TpsPDF417Kind::pkStandard)),
+                                });
     return info;
 }
 
-const ClassInfo& BarkodPDF417::classInfo() const { return staticClassInfo(); }
+const ClassInfo& BarkodPDF417::classInfo() const
+{
+    return staticClassInfo();
+}
 
 } // namespace kalvora

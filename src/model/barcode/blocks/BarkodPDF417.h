@@ -16,7 +16,7 @@ public:
     std::int32_t SatirSayisi = 10; // rows
     TpsPDF417Mode Mode = TpsPDF417Mode::psPDF417AutoCode;
     TpsPDF417ErrorCorrection Hata = TpsPDF417ErrorCorrection::psPDF417AutoEC;
-    bool Truncated = false;        // stored only; Kind selects the truncated form
+    bool Truncated = false; // stored only; Kind selects the truncated form
     TpsPDF417Kind Kind = TpsPDF417Kind::pkStandard;
 
     // The PDF417 symbol over the block's printer dots: the full height and as much of the width

@@ -46,13 +46,17 @@ void Dovrin1d::Draw(QPainter& painter)
 const ClassInfo& Dovrin1d::staticClassInfo()
 {
     using T = Dovrin1d;
-    static const ClassInfo info("Dovrin1d", &Block::staticClassInfo(), {
-        prop::string<T>("BarkodYazi", field<T, QString>(&T::BarkodYazi)),
-        prop::boolean<T>("AutoSize", field<T, bool>(&T::AutoSize)),
-    });
+    static const ClassInfo info("Dovrin1d", &Block::staticClassInfo(),
+                                {
+                                    prop::string<T>("BarkodYazi", field<T, QString>(&T::BarkodYazi)),
+                                    prop::boolean<T>("AutoSize", field<T, bool>(&T::AutoSize)),
+                                });
     return info;
 }
 
-const ClassInfo& Dovrin1d::classInfo() const { return staticClassInfo(); }
+const ClassInfo& Dovrin1d::classInfo() const
+{
+    return staticClassInfo();
+}
 
 } // namespace kalvora

@@ -68,8 +68,8 @@ void paintPackError(QPainter& painter, const Block& block, const QString& messag
     const QBrush text(QColor(Qt::black));
     const QPen outline(Qt::NoPen);
     painter.save();
-    draw::DrawErrorBox(painter, QRectF(0, 0, block.Width(), block.Height()), message, family, style,
-                       em, {text, outline, text, outline});
+    draw::DrawErrorBox(painter, QRectF(0, 0, block.Width(), block.Height()), message, family, style, em,
+                       {text, outline, text, outline});
     painter.restore();
 }
 

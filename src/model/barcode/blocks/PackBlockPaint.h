@@ -11,7 +11,7 @@ class BitMatrix;
 namespace pack {
 struct PackError;
 }
-}
+} // namespace kalvora::encoders
 
 namespace kalvora {
 

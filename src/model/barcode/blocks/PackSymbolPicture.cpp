@@ -67,8 +67,7 @@ void paintModules(QPainter& painter, const ZintModules& m, const Grid& g)
     painter.drawRects(runs);
 }
 
-void paintText(QPainter& painter, const QString& text, const PackSymbolStyle& style,
-               const QRectF& box)
+void paintText(QPainter& painter, const QString& text, const PackSymbolStyle& style, const QRectF& box)
 {
     draw::LinearTextFont font(style.fontFamily.toStdString(), style.fontStyle, box.height() / 1.2);
     const double fit = std::min(1.0, box.width() / std::max(1.0, font.Width(text)));
@@ -101,8 +100,8 @@ QPicture recordPackSymbol(const ZintModules& m, const PackSymbolStyle& style, QS
     const double bearer = style.bearerBars && !m.squareModules ? 2 * snap(w / m.width, style.wholeDots) : 0;
     barsTop += bearer;
     barsHeight -= 2 * bearer;
-    const Grid grid = m.squareModules ? matrixGrid(m, w, h, style.wholeDots)
-                                      : rowGrid(m, w, barsTop, barsHeight, style.wholeDots);
+    const Grid grid =
+        m.squareModules ? matrixGrid(m, w, h, style.wholeDots) : rowGrid(m, w, barsTop, barsHeight, style.wholeDots);
     paintModules(painter, m, grid);
     const double symbolWidth = grid.moduleWidth * m.width;
     if (bearer > 0) {

@@ -16,10 +16,10 @@ namespace kalvora {
 struct PackSymbolStyle {
     QColor lines = Qt::black;
     QColor textColor = Qt::black;
-    bool transparent = true;   // no white background behind the symbol
-    bool wholeDots = true;     // modules a whole number of dots wide (else stretched to the width)
-    bool bearerBars = false;   // bars above and below the symbol, two modules thick
-    bool showText = true;      // the human-readable text under the bars
+    bool transparent = true; // no white background behind the symbol
+    bool wholeDots = true;   // modules a whole number of dots wide (else stretched to the width)
+    bool bearerBars = false; // bars above and below the symbol, two modules thick
+    bool showText = true;    // the human-readable text under the bars
     QString fontFamily = QStringLiteral("Arial");
     std::int32_t fontStyle = 0; // 1 bold, 2 italic, 4 underline, 8 strikeout
     double textDots = 0;        // em size of the text in dots; 0 sizes it to the symbol

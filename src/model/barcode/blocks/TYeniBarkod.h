@@ -11,11 +11,11 @@ public:
     TYeniBarkod();
 
     QString BarkodYazi = QStringLiteral("8690050220521"); // the text as entered
-    bool AutoSize = true;      // stored only
-    double PixelGenislik = 1;  // stored only
-    double XBoyut = 1;         // stored only
+    bool AutoSize = true;                                 // stored only
+    double PixelGenislik = 1;                             // stored only
+    double XBoyut = 1;                                    // stored only
     TBarkodtipi Tipi = TBarkodtipi::tCODE128;
-    bool YaziGoster = true;    // show the human-readable text
+    bool YaziGoster = true; // show the human-readable text
 
     // The sample value offered for a symbology.
     static QString sampleValue(TBarkodtipi type);

@@ -23,14 +23,11 @@ void setCheckDigit(zint_symbol& symbol, bool checkDigit)
     case BARCODE_C25INTER:
     case BARCODE_C25IATA:
     case BARCODE_C25LOGIC:
-    case BARCODE_C25IND:
-        symbol.option_2 = checkDigit ? 1 : 0;
-        break;
+    case BARCODE_C25IND: symbol.option_2 = checkDigit ? 1 : 0; break;
     case BARCODE_CODE11:
         symbol.option_2 = checkDigit ? 0 : 2; // two check digits, or none
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

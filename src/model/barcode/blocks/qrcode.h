@@ -14,7 +14,7 @@ public:
     bool AutoSize = true;    // stored only
     double ModuleSize = 1.0; // stored only
     TpsQrEccLevel Level = TpsQrEccLevel::QrEccLevelL;
-    std::int32_t Mask = 0;   // mask pattern reference 0-7
+    std::int32_t Mask = 0; // mask pattern reference 0-7
     TpsQrMode Mode = TpsQrMode::QrAutomatic;
     std::int32_t Version = 0; // 0 the smallest that holds the data
     bool GuvenliCizim = false;

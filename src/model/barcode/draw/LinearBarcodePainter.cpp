@@ -90,8 +90,7 @@ void DrawTexts(QPainter& painter, const encoders::TAnaBarkod& encoder, const Lin
 
 } // namespace
 
-void DrawLinearBarcode(QPainter& painter, encoders::TAnaBarkod& encoder,
-                       const LinearPaintTools& tools, bool render)
+void DrawLinearBarcode(QPainter& painter, encoders::TAnaBarkod& encoder, const LinearPaintTools& tools, bool render)
 {
     painter.save();
     std::string pattern;

@@ -16,7 +16,7 @@ namespace kalvora::draw {
 // A barcode block calls it as: fill the encoder (Kod, Yukseklik, Genislik, XDpi, YDpi, Birim,
 // font, YaziGoster), Fit(size, block width), translate and rotate the painter to the block
 // with the document unit as painter unit, DrawLinearBarcode(painter, encoder, tools).
-void DrawLinearBarcode(QPainter& painter, encoders::TAnaBarkod& encoder,
-                       const LinearPaintTools& tools, bool render = true);
+void DrawLinearBarcode(QPainter& painter, encoders::TAnaBarkod& encoder, const LinearPaintTools& tools,
+                       bool render = true);
 
 } // namespace kalvora::draw

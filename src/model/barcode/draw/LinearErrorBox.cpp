@@ -29,17 +29,14 @@ void FillHatched(QPainter& painter, const QRectF& box)
 
 } // namespace
 
-void DrawError(QPainter& painter, const encoders::TAnaBarkod& encoder,
-               const LinearPaintTools& tools)
+void DrawError(QPainter& painter, const encoders::TAnaBarkod& encoder, const LinearPaintTools& tools)
 {
-    DrawErrorBox(painter, QRectF(0, 0, encoder.Genislik, encoder.Yukseklik),
-                 QString::fromStdString(encoder.Hata), encoder.FontAdi, encoder.FonStil,
-                 encoder.TextHeight(), tools);
+    DrawErrorBox(painter, QRectF(0, 0, encoder.Genislik, encoder.Yukseklik), QString::fromStdString(encoder.Hata),
+                 encoder.FontAdi, encoder.FonStil, encoder.TextHeight(), tools);
 }
 
-void DrawErrorBox(QPainter& painter, const QRectF& box, const QString& text,
-                  const std::string& family, std::int32_t style, double emSize,
-                  const LinearPaintTools& tools)
+void DrawErrorBox(QPainter& painter, const QRectF& box, const QString& text, const std::string& family,
+                  std::int32_t style, double emSize, const LinearPaintTools& tools)
 {
     SetLinearQualities(painter);
     FillHatched(painter, box);

@@ -29,8 +29,7 @@ void FillText(QPainter& painter, const QPainterPath& text, const QColor& color)
 
 } // namespace
 
-ZelvokSize MeasureBarcode(QPainter& painter, const encoders::TZelvok1D& component,
-                          double unitsPerInch)
+ZelvokSize MeasureBarcode(QPainter& painter, const encoders::TZelvok1D& component, double unitsPerInch)
 {
     if (!component.IsValid()) {
         const LinearTextFont font = ComponentFont(component, unitsPerInch);
@@ -39,15 +38,14 @@ ZelvokSize MeasureBarcode(QPainter& painter, const encoders::TZelvok1D& componen
     return {component.BarHeight, component.SymbolWidth()};
 }
 
-void PaintBarcode(QPainter& painter, const encoders::TZelvok1D& component, double x, double y,
-                  double width, double height, double unitsPerInch)
+void PaintBarcode(QPainter& painter, const encoders::TZelvok1D& component, double x, double y, double width,
+                  double height, double unitsPerInch)
 {
     const QColor color = QColor::fromRgba(component.BarColor);
     const LinearTextFont font = ComponentFont(component, unitsPerInch);
     if (!component.IsValid()) {
         QPainterPath text;
-        font.AddAt(text, ErrorText(), (width - font.Width(ErrorText())) / 2,
-                   (height - font.LineHeight()) / 2);
+        font.AddAt(text, ErrorText(), (width - font.Width(ErrorText())) / 2, (height - font.LineHeight()) / 2);
         FillText(painter, text, color);
         return;
     }

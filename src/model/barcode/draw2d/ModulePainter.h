@@ -11,7 +11,7 @@
 namespace kalvora::encoders {
 class TBarkodQrcode;
 class TDataMatrix;
-}
+} // namespace kalvora::encoders
 
 namespace kalvora {
 

@@ -48,8 +48,8 @@ bool isTextCharacter(QChar c)
     const char16_t u = c.unicode();
     if (u < 0x20)
         return u == '\t';
-    return u != QChar::ParagraphSeparator && u != QChar::ObjectReplacementCharacter && u != 0xFDD0 && u != 0xFDD1 &&
-           u != QChar::Null;
+    return u != QChar::ParagraphSeparator && u != QChar::ObjectReplacementCharacter && u != 0xFDD0 && u != 0xFDD1
+           && u != QChar::Null;
 }
 constexpr double twipsPerPoint = 20.0;
 
@@ -156,8 +156,11 @@ private:
         case '*': state().ignorable = true; break;
         case '~': text(QChar(0x00A0), true); break;
         case '_': text(QChar(0x2011), true); break;
-        case '\\': case '{': case '}': text(QChar(uchar(c)), true); break;
-        case '\r': case '\n': paragraph(); break;
+        case '\\':
+        case '{':
+        case '}': text(QChar(uchar(c)), true); break;
+        case '\r':
+        case '\n': paragraph(); break;
         default: break;
         }
     }
@@ -200,7 +203,10 @@ private:
         switch (state().destination) {
         case Destination::Text: m_pending += c; break;
         case Destination::FontTable: fontTableText(c); break;
-        case Destination::ColorTable: if (c == ';') m_colors.push_back(m_color), m_color = QColor(); break;
+        case Destination::ColorTable:
+            if (c == ';')
+                m_colors.push_back(m_color), m_color = QColor();
+            break;
         case Destination::Skip: break;
         }
     }
@@ -250,23 +256,34 @@ void Reader::controlWord(const QByteArray& w, bool hasParam, int p)
     }
     if (state().destination == Destination::ColorTable) {
         const int v = std::clamp(p, 0, 255);
-        if (w == "red") m_color.setRgb(v, m_color.green(), m_color.blue());
-        else if (w == "green") m_color.setRgb(m_color.red(), v, m_color.blue());
-        else if (w == "blue") m_color.setRgb(m_color.red(), m_color.green(), v);
+        if (w == "red")
+            m_color.setRgb(v, m_color.green(), m_color.blue());
+        else if (w == "green")
+            m_color.setRgb(m_color.red(), v, m_color.blue());
+        else if (w == "blue")
+            m_color.setRgb(m_color.red(), m_color.green(), v);
         return;
     }
-    if (w == "ansicpg") m_ansiCodePage = p;
-    else if (w == "deff") m_defaultFont = p;
-    else if (w == "fcharset") m_fonts[state().font].codePage = codePageOfCharset(p);
-    else if (w == "uc") state().ucSkip = std::clamp(p, 0, 8);
+    if (w == "ansicpg")
+        m_ansiCodePage = p;
+    else if (w == "deff")
+        m_defaultFont = p;
+    else if (w == "fcharset")
+        m_fonts[state().font].codePage = codePageOfCharset(p);
+    else if (w == "uc")
+        state().ucSkip = std::clamp(p, 0, 8);
     else if (w == "u") {
         if (p >= -32768 && p <= 65535)
             text(QChar(char16_t(p < 0 ? p + 65536 : p)), false);
         m_skipChars = state().ucSkip;
-    } else if (w == "par") paragraph();
-    else if (w == "bin") m_pos = std::min(m_in.size(), m_pos + qsizetype(std::max(p, 0)));
-    else if (w == "line") text(QChar::LineSeparator, false);
-    else if (w == "tab") text(QLatin1Char('\t'), false);
+    } else if (w == "par")
+        paragraph();
+    else if (w == "bin")
+        m_pos = std::min(m_in.size(), m_pos + qsizetype(std::max(p, 0)));
+    else if (w == "line")
+        text(QChar::LineSeparator, false);
+    else if (w == "tab")
+        text(QLatin1Char('\t'), false);
     else if (!paragraphWord(w, p)) {
         characterWord(w, hasParam, p);
         destinationWord(w);
@@ -277,19 +294,32 @@ void Reader::characterWord(const QByteArray& w, bool hasParam, int p)
 {
     GroupState& s = state();
     const bool on = !hasParam || p != 0;
-    if (w == "f") s.font = p;
-    else if (w == "fs") s.halfPoints = std::clamp(p, 1, 3276);
-    else if (w == "b") s.bold = on;
-    else if (w == "i") s.italic = on;
-    else if (w == "ul") s.underline = on;
-    else if (w == "ulnone") s.underline = false;
-    else if (w == "strike") s.strike = on;
-    else if (w == "cf") s.color = p;
-    else if (w == "super") s.vertical = 1;
-    else if (w == "sub") s.vertical = -1;
-    else if (w == "nosupersub") s.vertical = 0;
-    else if (w == "up") s.raised = std::clamp(hasParam ? p : 6, 0, 3276);
-    else if (w == "dn") s.raised = -std::clamp(hasParam ? p : 6, 0, 3276);
+    if (w == "f")
+        s.font = p;
+    else if (w == "fs")
+        s.halfPoints = std::clamp(p, 1, 3276);
+    else if (w == "b")
+        s.bold = on;
+    else if (w == "i")
+        s.italic = on;
+    else if (w == "ul")
+        s.underline = on;
+    else if (w == "ulnone")
+        s.underline = false;
+    else if (w == "strike")
+        s.strike = on;
+    else if (w == "cf")
+        s.color = p;
+    else if (w == "super")
+        s.vertical = 1;
+    else if (w == "sub")
+        s.vertical = -1;
+    else if (w == "nosupersub")
+        s.vertical = 0;
+    else if (w == "up")
+        s.raised = std::clamp(hasParam ? p : 6, 0, 3276);
+    else if (w == "dn")
+        s.raised = -std::clamp(hasParam ? p : 6, 0, 3276);
     else if (w == "plain") {
         s.font = m_defaultFont;
         s.halfPoints = 24;
@@ -305,13 +335,20 @@ bool Reader::paragraphWord(const QByteArray& w, int p)
         s.align = Qt::AlignLeft;
         s.leftTwips = s.firstTwips = 0;
         s.bullet = false;
-    } else if (w == "ql") s.align = Qt::AlignLeft;
-    else if (w == "qc") s.align = Qt::AlignHCenter;
-    else if (w == "qr") s.align = Qt::AlignRight;
-    else if (w == "qj") s.align = Qt::AlignJustify;
-    else if (w == "li") s.leftTwips = std::clamp(p, -100000, 100000);
-    else if (w == "fi") s.firstTwips = std::clamp(p, -100000, 100000);
-    else if (w == "ls") s.bullet = true;
+    } else if (w == "ql")
+        s.align = Qt::AlignLeft;
+    else if (w == "qc")
+        s.align = Qt::AlignHCenter;
+    else if (w == "qr")
+        s.align = Qt::AlignRight;
+    else if (w == "qj")
+        s.align = Qt::AlignJustify;
+    else if (w == "li")
+        s.leftTwips = std::clamp(p, -100000, 100000);
+    else if (w == "fi")
+        s.firstTwips = std::clamp(p, -100000, 100000);
+    else if (w == "ls")
+        s.bullet = true;
     else
         return false;
     return true;
@@ -319,9 +356,10 @@ bool Reader::paragraphWord(const QByteArray& w, int p)
 
 void Reader::destinationWord(const QByteArray& w)
 {
-    static const QByteArray skipped[] = {"stylesheet", "info", "pict", "header", "footer", "headerl", "headerr",
-                                         "footerl", "footerr", "object", "pntext", "listtable",
-                                         "listoverridetable", "rsidtbl", "generator", "themedata", "latentstyles"};
+    static const QByteArray skipped[] = {
+        "stylesheet",        "info",    "pict",      "header",    "footer",      "headerl",
+        "headerr",           "footerl", "footerr",   "object",    "pntext",      "listtable",
+        "listoverridetable", "rsidtbl", "generator", "themedata", "latentstyles"};
     if (w == "fonttbl")
         state().destination = Destination::FontTable;
     else if (w == "colortbl")

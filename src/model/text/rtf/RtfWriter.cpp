@@ -19,14 +19,17 @@ constexpr int twipsPerPoint = 20;
 // Fonts whose bytes are their characters (character set 2 in the font table).
 bool isSymbolFont(const QString& family)
 {
-    static const QString names[] = {QStringLiteral("Symbol"), QStringLiteral("Wingdings"),
+    static const QString names[] = {QStringLiteral("Symbol"),      QStringLiteral("Wingdings"),
                                     QStringLiteral("Wingdings 2"), QStringLiteral("Wingdings 3"),
-                                    QStringLiteral("Webdings"), QStringLiteral("Marlett")};
+                                    QStringLiteral("Webdings"),    QStringLiteral("Marlett")};
     return std::any_of(std::begin(names), std::end(names),
                        [&](const QString& name) { return family.compare(name, Qt::CaseInsensitive) == 0; });
 }
 
-QByteArray hexByte(uchar byte) { return "\\'" + QByteArray::number(byte, 16).rightJustified(2, '0'); }
+QByteArray hexByte(uchar byte)
+{
+    return "\\'" + QByteArray::number(byte, 16).rightJustified(2, '0');
+}
 
 // Text as RTF: ASCII as it is, other characters as bytes of the font's code page (Windows-1254,
 // or the byte itself in a symbol font) and as \uN where the code page has none.
@@ -73,14 +76,14 @@ public:
     {
         QByteArray out = "{\\rtf1\\ansi\\ansicpg1254\\deff0{\\fonttbl";
         for (std::size_t i = 0; i < m_fonts.size(); ++i)
-            out += "{\\f" + QByteArray::number(qulonglong(i)) + "\\fnil\\fcharset" +
-                   (isSymbolFont(m_fonts[i]) ? "2 " : "162 ") + escaped(m_fonts[i]) + ";}";
+            out += "{\\f" + QByteArray::number(qulonglong(i)) + "\\fnil\\fcharset"
+                   + (isSymbolFont(m_fonts[i]) ? "2 " : "162 ") + escaped(m_fonts[i]) + ";}";
         out += "}\r\n";
         if (!m_colors.empty()) {
             out += "{\\colortbl ;";
             for (const QColor& c : m_colors)
-                out += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue" +
-                       QByteArray::number(c.blue()) + ";";
+                out += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue"
+                       + QByteArray::number(c.blue()) + ";";
             out += "}\r\n";
         }
         return out + "\\viewkind4\\uc1";
@@ -95,8 +98,7 @@ private:
         return name.isEmpty() ? QStringLiteral("Arial") : name;
     }
 
-    template <class T>
-    static std::size_t indexOf(const std::vector<T>& list, const T& v)
+    template <class T> static std::size_t indexOf(const std::vector<T>& list, const T& v)
     {
         return std::size_t(std::find(list.begin(), list.end(), v) - list.begin());
     }
@@ -133,13 +135,20 @@ QByteArray characterFormat(const QTextCharFormat& f, const Tables& tables)
     QByteArray out = "\\f" + QByteArray::number(tables.font(f));
     const double points = f.fontPointSize() > 0 ? f.fontPointSize() : 12;
     out += "\\fs" + QByteArray::number(qRound(points * 2));
-    if (f.fontWeight() >= QFont::Bold) out += "\\b";
-    if (f.fontItalic()) out += "\\i";
-    if (f.fontUnderline()) out += "\\ul";
-    if (f.fontStrikeOut()) out += "\\strike";
-    if (const int c = tables.color(f)) out += "\\cf" + QByteArray::number(c);
-    if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript) out += "\\super";
-    if (f.verticalAlignment() == QTextCharFormat::AlignSubScript) out += "\\sub";
+    if (f.fontWeight() >= QFont::Bold)
+        out += "\\b";
+    if (f.fontItalic())
+        out += "\\i";
+    if (f.fontUnderline())
+        out += "\\ul";
+    if (f.fontStrikeOut())
+        out += "\\strike";
+    if (const int c = tables.color(f))
+        out += "\\cf" + QByteArray::number(c);
+    if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+        out += "\\super";
+    if (f.verticalAlignment() == QTextCharFormat::AlignSubScript)
+        out += "\\sub";
     if (const int raised = f.intProperty(RaisedHalfPoints); raised != 0)
         out += (raised > 0 ? "\\up" : "\\dn") + QByteArray::number(std::abs(raised));
     return out + ' ';

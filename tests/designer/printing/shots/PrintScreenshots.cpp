@@ -23,8 +23,7 @@ using namespace kalvora;
 namespace {
 
 // Runs `act` once a modal window of type W is up and has been painted.
-template <typename W>
-void whenShown(std::function<void(W&)> act, int tries = 200)
+template <typename W> void whenShown(std::function<void(W&)> act, int tries = 200)
 {
     QTimer::singleShot(50, [act, tries] {
         if (auto* w = qobject_cast<W*>(QApplication::activeModalWidget()); w && w->isVisible()) {

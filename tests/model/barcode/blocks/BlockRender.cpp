@@ -4,12 +4,9 @@
 #include "ImageChecks.h"
 #include "model/document/LabelImage.h"
 
-
 namespace kalvora::blocktest {
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 TestLabel::TestLabel(double width, double height, int dpi, UnitType unit) : dpi(dpi)
 {
@@ -21,7 +18,10 @@ TestLabel::TestLabel(double width, double height, int dpi, UnitType unit) : dpi(
     paper().setDpiY(dpi);
 }
 
-QImage TestLabel::render() { return renderLabelImage(document, dpi); }
+QImage TestLabel::render()
+{
+    return renderLabelImage(document, dpi);
+}
 
 std::string Decode(const QImage& image)
 {

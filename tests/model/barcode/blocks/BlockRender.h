@@ -15,8 +15,7 @@ public:
     TestLabel(double width, double height, int dpi, UnitType unit = UnitType::Millimeter);
 
     // Adds a block to the label and places it (in the document unit).
-    template <class T>
-    T& add(double left, double top, double width, double height, double angle = 0)
+    template <class T> T& add(double left, double top, double width, double height, double angle = 0)
     {
         auto owned = std::make_unique<T>();
         T& block = *owned;

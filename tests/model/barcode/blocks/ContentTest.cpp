@@ -20,14 +20,12 @@ namespace {
 
 using AddBlock = std::function<Block&(TestLabel&)>;
 
-template <class T>
-AddBlock linearSized()
+template <class T> AddBlock linearSized()
 {
     return [](TestLabel& label) -> Block& { return label.add<T>(5, 5, 60, 20); };
 }
 
-template <class T>
-AddBlock squareSized()
+template <class T> AddBlock squareSized()
 {
     return [](TestLabel& label) -> Block& { return label.add<T>(5, 5, 20, 20); };
 }
@@ -44,7 +42,8 @@ const ContentCase designCases[] = {
     {"TYeniBarkod", linearSized<TYeniBarkod>(), true, false, false, "Ornek42", "a field shows the sample"},
     {"TYeniBarkod", linearSized<TYeniBarkod>(), false, true, false, "SAYAC1", "an expression shows itself"},
     {"TYeniQrcode", squareSized<TYeniQrcode>(), true, false, false, "Ornek42", "a field shows the sample"},
-    {"BarkodDatamatrix", squareSized<BarkodDatamatrix>(), true, false, false, "DATA.STOKKODU", "a field shows its name"},
+    {"BarkodDatamatrix", squareSized<BarkodDatamatrix>(), true, false, false, "DATA.STOKKODU",
+     "a field shows its name"},
     {"BarkodDatamatrix", squareSized<BarkodDatamatrix>(), true, false, true, "Ornek42", "the fixed text wins"},
     {"Dovrin1d", linearSized<Dovrin1d>(), true, false, false, "QRCODE", "a field shows the placeholder"},
     {"Dovrin1d", linearSized<Dovrin1d>(), false, true, false, "QRCODE", "an expression shows the placeholder"},

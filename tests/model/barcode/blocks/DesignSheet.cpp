@@ -36,8 +36,8 @@ DesignSheet::DesignSheet(double width, int printerDpi)
     m_bottom = Margin;
 }
 
-void DesignSheet::place(std::unique_ptr<Block> owned, double width, double height, double angle,
-                        std::string expected, std::string source)
+void DesignSheet::place(std::unique_ptr<Block> owned, double width, double height, double angle, std::string expected,
+                        std::string source)
 {
     Block& block = *owned;
     document.root().AddBlock(std::move(owned));
@@ -49,8 +49,7 @@ void DesignSheet::place(std::unique_ptr<Block> owned, double width, double heigh
         block.setTop(block.Top() + m_bottom - turned.top());
     }
     const QRectF bounds = block.GetBounds();
-    m_entries.push_back({bounds.adjusted(-Margin, -Margin, Margin, Margin), std::move(expected),
-                         std::move(source)});
+    m_entries.push_back({bounds.adjusted(-Margin, -Margin, Margin, Margin), std::move(expected), std::move(source)});
     m_bottom = bounds.bottom() + 2 * Margin;
     document.Paper().Height = m_bottom;
     document.Paper().Width = std::max(document.Paper().Width, bounds.right() + Margin);
@@ -67,8 +66,8 @@ QString DesignSheet::save(const QString& name)
 
 QImage DrawWithTesmar(const QString& design, int dpi)
 {
-    const QString out = outputFolder() + QLatin1Char('/') + QFileInfo(design).completeBaseName()
-        + QStringLiteral(".%1.png").arg(dpi);
+    const QString out =
+        outputFolder() + QLatin1Char('/') + QFileInfo(design).completeBaseName() + QStringLiteral(".%1.png").arg(dpi);
     QFile::remove(out);
     const test::TesmarOutcome outcome =
         test::runTesmar({design, QStringLiteral("--png"), out, QStringLiteral("--dpi"), QString::number(dpi)});

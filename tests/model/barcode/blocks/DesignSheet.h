@@ -19,8 +19,7 @@ public:
     explicit DesignSheet(double width, int printerDpi = 300);
 
     // Appends a block below the previous one, with a gap that holds a quiet zone.
-    template <class T>
-    T& add(double width, double height, std::string expected, std::string source, double angle = 0)
+    template <class T> T& add(double width, double height, std::string expected, std::string source, double angle = 0)
     {
         auto owned = std::make_unique<T>();
         T& block = *owned;
@@ -43,8 +42,8 @@ public:
     BlockDocument document;
 
 private:
-    void place(std::unique_ptr<Block> block, double width, double height, double angle,
-               std::string expected, std::string source);
+    void place(std::unique_ptr<Block> block, double width, double height, double angle, std::string expected,
+               std::string source);
     std::vector<Entry> m_entries;
     double m_bottom = 0;
 };

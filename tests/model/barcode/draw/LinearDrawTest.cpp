@@ -55,20 +55,24 @@ QImage Render(TAnaBarkod& encoder, int pixelsPerModule, const Canvas& canvas = {
     return image;
 }
 
-struct DecodeCase { LinearSymbology symbology; const char* value; const char* text; };
+struct DecodeCase {
+    LinearSymbology symbology;
+    const char* value;
+    const char* text;
+};
 
 TEST(LinearDraw, EveryReadableSymbologyDecodesAtOneTwoThreeDots)
 {
     using S = LinearSymbology;
     const DecodeCase cases[] = {
-        {S::EAN13, "869005022052", "8690050220521"}, {S::EAN8, "4032957", "40329574"},
+        {S::EAN13, "869005022052", "8690050220521"},  {S::EAN8, "4032957", "40329574"},
         {S::JAN13, "4900050220525", "4900050220525"}, {S::JAN8, "49123456", "49123456"},
-        {S::UPCA, "04210000526", "042100005264"}, {S::UPCE, "042100005264", "04252614"},
-        {S::CODE128, "Barkod123", "Barkod123"}, {S::CODE128A, "BARKOD123", "BARKOD123"},
-        {S::CODE128B, "barkod123", "barkod123"}, {S::CODE128C, "40329574", "40329574"},
-        {S::CODE39, "40329574", "40329574"}, {S::CODE39EXT, "Barkod", "Barkod"},
-        {S::CODE93, "40329574", "40329574"}, {S::CODE93EXT, "Barkod", "Barkod"},
-        {S::CODABAR, "A40156B", "A40156B"}, {S::INTERLEAVED2OF5, "12345670", "12345670"},
+        {S::UPCA, "04210000526", "042100005264"},     {S::UPCE, "042100005264", "04252614"},
+        {S::CODE128, "Barkod123", "Barkod123"},       {S::CODE128A, "BARKOD123", "BARKOD123"},
+        {S::CODE128B, "barkod123", "barkod123"},      {S::CODE128C, "40329574", "40329574"},
+        {S::CODE39, "40329574", "40329574"},          {S::CODE39EXT, "Barkod", "Barkod"},
+        {S::CODE93, "40329574", "40329574"},          {S::CODE93EXT, "Barkod", "Barkod"},
+        {S::CODABAR, "A40156B", "A40156B"},           {S::INTERLEAVED2OF5, "12345670", "12345670"},
     };
     // ITF-14 is left out here: its frame's vertical bearers, centred on the symbol's edges, take
     // one of the ten quiet-zone modules, and zxing-cpp insists on ten. Its modules decode in

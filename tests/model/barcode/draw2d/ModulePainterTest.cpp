@@ -16,8 +16,7 @@ using namespace kalvora::encoders;
 namespace {
 
 // A white image with the symbol painted at an offset, read back with zxing-cpp.
-template <typename Draw>
-QImage paint(int width, int height, Draw draw)
+template <typename Draw> QImage paint(int width, int height, Draw draw)
 {
     QImage image(width, height, QImage::Format_Grayscale8);
     image.fill(Qt::white);
@@ -34,7 +33,8 @@ std::string read(const QImage& image, ZXing::BarcodeFormat format)
 {
     const ZXing::ImageView view(image.constBits(), image.width(), image.height(), ZXing::ImageFormat::Lum,
                                 int(image.bytesPerLine()));
-    const auto result = ZXing::ReadBarcode(view, ZXing::DecodeHints().setFormats(format).setIsPure(format == ZXing::BarcodeFormat::DataMatrix));
+    const auto result = ZXing::ReadBarcode(
+        view, ZXing::DecodeHints().setFormats(format).setIsPure(format == ZXing::BarcodeFormat::DataMatrix));
     return result.isValid() ? result.text() : std::string();
 }
 

@@ -18,8 +18,7 @@
 namespace kalvora::test {
 namespace {
 
-template <class T>
-T& onlyBlock(BlockDocument& document)
+template <class T> T& onlyBlock(BlockDocument& document)
 {
     auto* block = dynamic_cast<T*>(document.root().child(0));
     EXPECT_NE(block, nullptr);
@@ -78,16 +77,26 @@ TEST(ClassEdgeCases, NamesAreMatchedInAnyLetterCase)
 TEST(ClassEdgeCases, BadValuesAreRefusedWithTheReadersMessage)
 {
     const ReadCase cases[] = {
-        {"Barkod1D", {"Tip = bcNothing"}, "Error reading Barkod1D.Tip: Invalid property value on line 4",
+        {"Barkod1D",
+         {"Tip = bcNothing"},
+         "Error reading Barkod1D.Tip: Invalid property value on line 4",
          "unknown symbology"},
-        {"qrcode", {"Mask = 'yedi'"}, "Error reading qrcode.Mask: Invalid property value on line 4",
+        {"qrcode",
+         {"Mask = 'yedi'"},
+         "Error reading qrcode.Mask: Invalid property value on line 4",
          "string for an integer"},
-        {"TYeniBarkod", {"BarkodYazi = 5"}, "Error reading TYeniBarkod.BarkodYazi: Invalid property value on line 4",
+        {"TYeniBarkod",
+         {"BarkodYazi = 5"},
+         "Error reading TYeniBarkod.BarkodYazi: Invalid property value on line 4",
          "number where a string belongs"},
-        {"Image", {"Image.Width = 5"}, "Error reading TBitmap.Width: Property Width does not exist on line 4",
+        {"Image",
+         {"Image.Width = 5"},
+         "Error reading TBitmap.Width: Property Width does not exist on line 4",
          "the picture has only its data"},
-        {"BarkodPDF417", {"Hata = psPDF417Error9"},
-         "Error reading BarkodPDF417.Hata: Invalid property value on line 4", "beyond level 8"},
+        {"BarkodPDF417",
+         {"Hata = psPDF417Error9"},
+         "Error reading BarkodPDF417.Hata: Invalid property value on line 4",
+         "beyond level 8"},
         {"ProceduredBlock", {}, "Class ProceduredBlock not found", "base of the gallery"},
     };
     for (const ReadCase& c : cases) {

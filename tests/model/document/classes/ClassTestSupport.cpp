@@ -34,8 +34,8 @@ QStringList writtenLines(const BlockDocument& document)
         }
         if (line == QStringLiteral("    end"))
             break;
-        if (line.startsWith(propertyIndent) && line.at(6) != QLatin1Char(' ') &&
-            !line.mid(6).startsWith(QStringLiteral("object ")) && line.mid(6) != QStringLiteral("end"))
+        if (line.startsWith(propertyIndent) && line.at(6) != QLatin1Char(' ')
+            && !line.mid(6).startsWith(QStringLiteral("object ")) && line.mid(6) != QStringLiteral("end"))
             lines.append(line.trimmed());
     }
     return lines;

@@ -20,9 +20,9 @@ struct ClassCase {
     const char* className;
     const char* ownProperties; // after Block's, in declaration order
     PointList points;
-    QStringList styleLines;    // among the Block lines, in this order
-    QStringList ownLines;      // every line written for the properties after Block's
-    QStringList absent;        // paths that must not be written
+    QStringList styleLines; // among the Block lines, in this order
+    QStringList ownLines;   // every line written for the properties after Block's
+    QStringList absent;     // paths that must not be written
     std::uint16_t flags = 0x00C0;
     bool caption = true;
 };
@@ -30,15 +30,20 @@ struct ClassCase {
 const char* const textProperties =
     "Text FontFamily FontSize FontStyle Style WordWrap TextAlign VerticalTextAlign KarekterSeti Orantili";
 const QStringList textLines = {
-    "FontFamily = 'Arial'", "FontSize = 10.000000000000000000", "FontStyle = []", "WordWrap = True",
+    "FontFamily = 'Arial'",        "FontSize = 10.000000000000000000",    "FontStyle = []",  "WordWrap = True",
     "TextAlign = TextAlignCenter", "VerticalTextAlign = TextAlignCenter", "KarekterSeti = 0"};
 const char* const curvedProperties =
     "BezierTextYazi BaslangicAci HarfAralik HarfAralikOto Varalik VaralikOto Tam Kilavuz Ters";
-const QStringList curvedLines = {"BaslangicAci = 45", "HarfAralik = 5.000000000000000000",
-                                 "HarfAralikOto = True", "Varalik = 0", "Tam = False", "Kilavuz = False"};
-const QStringList encoderStyles = {
-    "Fill.Alpha = 255", "Fill.Color = -16777216", "Fill.Style = FillSolid", "Stroke.Alpha = 255",
-    "Stroke.Clear = True", "Stroke.Color = -16777216", "Stroke.Width = 0.010000000000000000"};
+const QStringList curvedLines = {"BaslangicAci = 45",    "HarfAralik = 5.000000000000000000",
+                                 "HarfAralikOto = True", "Varalik = 0",
+                                 "Tam = False",          "Kilavuz = False"};
+const QStringList encoderStyles = {"Fill.Alpha = 255",
+                                   "Fill.Color = -16777216",
+                                   "Fill.Style = FillSolid",
+                                   "Stroke.Alpha = 255",
+                                   "Stroke.Clear = True",
+                                   "Stroke.Color = -16777216",
+                                   "Stroke.Width = 0.010000000000000000"};
 
 PointList lineEnds(double y)
 {
@@ -54,39 +59,66 @@ std::vector<ClassCase> shapeAndTextCases()
         {"Block", "", standardPoints(), {"Fill.Style = FillSolid", "Stroke.Width = 0.010000000000000000"}, {}, {}},
         {"Rect", "", boxed, {"Fill.Color = -1", "Fill.Style = FillNone", "Stroke.Color = -16777216"}, {}, {}},
         {"NewRect", "", boxed, {"Fill.Color = -1", "Fill.Style = FillSolid"}, {}, {}},
-        {"RoundRect", "",
-         standardPoints() + PointList{{"radpoint", K::pkBlockPoint, 0.25, 1, A::paScale, M::msHorizontal}} +
-             commonSnapPoints(),
-         {"Fill.Style = FillNone"}, {}, {}},
+        {"RoundRect",
+         "",
+         standardPoints() + PointList{{"radpoint", K::pkBlockPoint, 0.25, 1, A::paScale, M::msHorizontal}}
+             + commonSnapPoints(),
+         {"Fill.Style = FillNone"},
+         {},
+         {}},
         {"Ellipse", "", boxed, {"Fill.Style = FillNone"}, {}, {}},
-        {"Line", "", lineEnds(0) + PointList{{"top", K::pkFreePoint, 0.5, 0, A::paScale, M::msVertical}},
-         {"Fill.Style = FillSolid"}, {}, {}},
-        {"Arrow", "",
-         lineEnds(0.5) + PointList{{"arrowheight", K::pkBlockPoint, 0.2, 0.2, A::paLeft},
-                                   {"arrowheight_clone", K::pkBlockPoint, 0.2, 0.8, A::paLeft, M::msFree, false, false},
-                                   {"lineheight", K::pkBlockPoint, 1, 0.4, A::paScale, M::msVertical},
-                                   {"lineheight_clone", K::pkBlockPoint, 1, 0.6, A::paScale, M::msFree, false, false}},
-         {}, {}, {}},
+        {"Line",
+         "",
+         lineEnds(0) + PointList{{"top", K::pkFreePoint, 0.5, 0, A::paScale, M::msVertical}},
+         {"Fill.Style = FillSolid"},
+         {},
+         {}},
+        {"Arrow",
+         "",
+         lineEnds(0.5)
+             + PointList{{"arrowheight", K::pkBlockPoint, 0.2, 0.2, A::paLeft},
+                         {"arrowheight_clone", K::pkBlockPoint, 0.2, 0.8, A::paLeft, M::msFree, false, false},
+                         {"lineheight", K::pkBlockPoint, 1, 0.4, A::paScale, M::msVertical},
+                         {"lineheight_clone", K::pkBlockPoint, 1, 0.6, A::paScale, M::msFree, false, false}},
+         {},
+         {},
+         {}},
         {"Polygon", "", vertexShape, {}, {}, {}, 0x01C0},
         {"Polyline", "", vertexShape, {}, {}, {}, 0x01C0},
         {"Spline", "", vertexShape, {}, {}, {}, 0x01C0},
         {"FillSpline", "", vertexShape, {}, {}, {}, 0x01C0},
         {"FillBezier", "", vertexShape, {}, {}, {}, 0x01C0},
         {"Bezier", curvedProperties, vertexShape, {}, curvedLines, {"EkranVeriText", "VaralikOto", "Ters"}, 0x01C0},
-        {"Image", "Image Orantili DosyaIsmi Gomulu YatayAyna DikeyAyna", boxed, {"Fill.Style = FillSolid"},
-         {"DosyaIsmi = 'isimsiz'", "Gomulu = False"}, {"Image.Data", "Orantili"}},
+        {"Image",
+         "Image Orantili DosyaIsmi Gomulu YatayAyna DikeyAyna",
+         boxed,
+         {"Fill.Style = FillSolid"},
+         {"DosyaIsmi = 'isimsiz'", "Gomulu = False"},
+         {"Image.Data", "Orantili"}},
         {"OleBlock", "SaveS", boxed, {"Fill.Style = FillNone", "Stroke.Clear = True"}, {}, {"SaveS"}},
-        {"TextBlock", textProperties, standardPoints(), {"Fill.Color = -16777216", "Stroke.Clear = True"},
-         textLines, {"Style", "Orantili"}, 0x00C0, false},
+        {"TextBlock",
+         textProperties,
+         standardPoints(),
+         {"Fill.Color = -16777216", "Stroke.Clear = True"},
+         textLines,
+         {"Style", "Orantili"},
+         0x00C0,
+         false},
         {"StretchTextBlock", textProperties, standardPoints(), {"Stroke.Clear = True"}, textLines, {}, 0x00C0, false},
         {"SembolYazi", textProperties, standardPoints(), {"Stroke.Clear = True"}, textLines, {}, 0x00C0, false},
-        {"YaziYaz", "", boxed, {"Fill.Style = FillNone", "Stroke.Alpha = 0", "Stroke.Color = 0"}, {},
-         {"Stroke.Width"}},
-        {"ZenginYazi", "RichYazi SozcukKaydir", boxed, {"Fill.Style = FillNone"},
-         {"RichYazi =", "SozcukKaydir = False"}, {}},
-        {"beziertext", curvedProperties, boxed,
+        {"YaziYaz", "", boxed, {"Fill.Style = FillNone", "Stroke.Alpha = 0", "Stroke.Color = 0"}, {}, {"Stroke.Width"}},
+        {"ZenginYazi",
+         "RichYazi SozcukKaydir",
+         boxed,
+         {"Fill.Style = FillNone"},
+         {"RichYazi =", "SozcukKaydir = False"},
+         {}},
+        {"beziertext",
+         curvedProperties,
+         boxed,
          {"Fill.Style = FillNone", "Stroke.Alpha = 0", "Stroke.Color = -1", "EkranVeriText = 'Kalvora'"},
-         QStringList{"BezierTextYazi = 'Kalvora'"} + curvedLines, {}},
+         QStringList{"BezierTextYazi = 'Kalvora'"} + curvedLines,
+         {}},
     };
 }
 
@@ -96,35 +128,58 @@ std::vector<ClassCase> barcodeCases()
     const QStringList packStyles = {"Fill.Style = FillNone", "Stroke.Alpha = 0", "Stroke.Clear = True",
                                     "Stroke.Color = -16777216"};
     return {
-        {"TYeniBarkod", "BarkodYazi AutoSize PixelGenislik XBoyut Tipi YaziGoster", boxed,
+        {"TYeniBarkod",
+         "BarkodYazi AutoSize PixelGenislik XBoyut Tipi YaziGoster",
+         boxed,
          encoderStyles + QStringList{"EkranVeriText = '8690050220521'"},
          {"BarkodYazi = '8690050220521'", "AutoSize = True", "PixelGenislik = 1.000000000000000000",
-          "XBoyut = 1.000000000000000000", "Tipi = tCODE128", "YaziGoster = True"}, {}},
-        {"TYeniQrcode", "BarkodYazi KarakterSet Mask Version Level", boxed, encoderStyles,
-         {"BarkodYazi = 'https://example.com'", "Mask = 0", "Version = 0", "Level = 0"}, {"KarakterSet"}},
-        {"BarkodDatamatrix", "BarkodYazi CellSize Mode AutoSize", boxed,
+          "XBoyut = 1.000000000000000000", "Tipi = tCODE128", "YaziGoster = True"},
+         {}},
+        {"TYeniQrcode",
+         "BarkodYazi KarakterSet Mask Version Level",
+         boxed,
+         encoderStyles,
+         {"BarkodYazi = 'https://example.com'", "Mask = 0", "Version = 0", "Level = 0"},
+         {"KarakterSet"}},
+        {"BarkodDatamatrix",
+         "BarkodYazi CellSize Mode AutoSize",
+         boxed,
          encoderStyles + QStringList{"EkranVeriText = 'Kalvora'"},
-         {"BarkodYazi = 'Kalvora'", "CellSize = 0.100000001490116100", "Mode = mdAuto", "AutoSize = True"}, {}},
-        {"Dovrin1d", "BarkodYazi AutoSize", boxed,
+         {"BarkodYazi = 'Kalvora'", "CellSize = 0.100000001490116100", "Mode = mdAuto", "AutoSize = True"},
+         {}},
+        {"Dovrin1d",
+         "BarkodYazi AutoSize",
+         boxed,
          {"Fill.Style = FillNone", "Stroke.Alpha = 0", "Stroke.Clear = True", "Stroke.Cap = CapSquare",
           "Stroke.Color = -16777216", "Stroke.Pattern = LinePaternSolid", "EkranVeriText = '869012341234'"},
-         {"BarkodYazi = '869012341234'", "AutoSize = True"}, {"Stroke.Width"}},
-        {"qrcode", "BarkodYazi AutoSize ModuleSize Level Mask Mode Version GuvenliCizim Mikro", boxed,
+         {"BarkodYazi = '869012341234'", "AutoSize = True"},
+         {"Stroke.Width"}},
+        {"qrcode",
+         "BarkodYazi AutoSize ModuleSize Level Mask Mode Version GuvenliCizim Mikro",
+         boxed,
          {"Fill.Style = FillNone", "Stroke.Alpha = 0", "Stroke.Clear = True", "Stroke.Cap = CapSquare",
           "Stroke.Color = -16777216", "Stroke.Pattern = LinePaternSolid"},
-         {"BarkodYazi = 'Kalvora'", "AutoSize = True", "ModuleSize = 1.000000000000000000", "Mask = 0",
-          "Version = 0", "GuvenliCizim = False"},
+         {"BarkodYazi = 'Kalvora'", "AutoSize = True", "ModuleSize = 1.000000000000000000", "Mask = 0", "Version = 0",
+          "GuvenliCizim = False"},
          {"Stroke.Width", "Level", "Mode", "Mikro"}},
-        {"Gs1Datamatrix", "BarkodYazi Mode Format Fnc1GirisTipi Fnc1Tipi", boxed,
+        {"Gs1Datamatrix",
+         "BarkodYazi Mode Format Fnc1GirisTipi Fnc1Tipi",
+         boxed,
          packStyles + QStringList{"EkranVeriText = '(01)08680364066519'"},
          {"BarkodYazi = '(01)08680364066519'", "Mode = dmeAutomatic", "Format = psDMAutomatic",
-          "Fnc1GirisTipi = gs1Classic", "Fnc1Tipi = fnc1GS1"}, {}},
-        {"BarkodPDF417", "BarkodYazi GuvenliCizim SutunSayisi SatirSayisi Mode Hata Truncated Kind", boxed,
+          "Fnc1GirisTipi = gs1Classic", "Fnc1Tipi = fnc1GS1"},
+         {}},
+        {"BarkodPDF417",
+         "BarkodYazi GuvenliCizim SutunSayisi SatirSayisi Mode Hata Truncated Kind",
+         boxed,
          {"Fill.Style = FillNone", "Stroke.Alpha = 255", "Stroke.Clear = True", "Stroke.Color = -16777216"},
          {"BarkodYazi = 'Kalvora'", "GuvenliCizim = True", "SutunSayisi = 3", "SatirSayisi = 10",
-          "Mode = psPDF417AutoCode", "Hata = psPDF417AutoEC", "Truncated = False"}, {"Kind"}},
-        {"Barkod1D", "Tip BarkodYazi GuvenliCizim YaziGoster KorumaCizgisi Aci Saydam OtocheckDigit FontOtomatik MaxFont",
-         boxed, packStyles + QStringList{"EkranVeriText = '8690123412341'"},
+          "Mode = psPDF417AutoCode", "Hata = psPDF417AutoEC", "Truncated = False"},
+         {"Kind"}},
+        {"Barkod1D",
+         "Tip BarkodYazi GuvenliCizim YaziGoster KorumaCizgisi Aci Saydam OtocheckDigit FontOtomatik MaxFont",
+         boxed,
+         packStyles + QStringList{"EkranVeriText = '8690123412341'"},
          {"Tip = bcCode128", "BarkodYazi = '8690123412341'", "GuvenliCizim = True", "YaziGoster = True",
           "KorumaCizgisi = True", "Aci = 0", "Saydam = True", "OtocheckDigit = True", "FontOtomatik = True"},
          {"MaxFont"}},
@@ -135,22 +190,86 @@ std::vector<ClassCase> galleryCases()
 {
     using P = PointList;
     std::vector<ClassCase> cases = {
-        {"Triangle", "", standardPoints() + P{{nullptr, K::pkSnapPoint, 0, 1}, {nullptr, K::pkSnapPoint, 0.5, 0},
-                                              {nullptr, K::pkSnapPoint, 1, 1}} + blockSnapPoint(), {}, {}, {}},
-        {"RightTriangle", "", standardPoints() + P{{nullptr, K::pkSnapPoint, 0, 0}, {nullptr, K::pkSnapPoint, 1, 1},
-                                                   {nullptr, K::pkSnapPoint, 0, 1}} + blockSnapPoint(), {}, {}, {}},
-        {"Diamond", "", standardPoints() + P{{nullptr, K::pkSnapPoint, 0.5, 0}, {nullptr, K::pkSnapPoint, 1, 0.5},
-                                             {nullptr, K::pkSnapPoint, 0.5, 1}, {nullptr, K::pkSnapPoint, 0, 0.5}} +
-                            blockSnapPoint(), {}, {}, {}},
+        {"Triangle",
+         "",
+         standardPoints()
+             + P{{nullptr, K::pkSnapPoint, 0, 1}, {nullptr, K::pkSnapPoint, 0.5, 0}, {nullptr, K::pkSnapPoint, 1, 1}}
+             + blockSnapPoint(),
+         {},
+         {},
+         {}},
+        {"RightTriangle",
+         "",
+         standardPoints()
+             + P{{nullptr, K::pkSnapPoint, 0, 0}, {nullptr, K::pkSnapPoint, 1, 1}, {nullptr, K::pkSnapPoint, 0, 1}}
+             + blockSnapPoint(),
+         {},
+         {},
+         {}},
+        {"Diamond",
+         "",
+         standardPoints()
+             + P{{nullptr, K::pkSnapPoint, 0.5, 0},
+                 {nullptr, K::pkSnapPoint, 1, 0.5},
+                 {nullptr, K::pkSnapPoint, 0.5, 1},
+                 {nullptr, K::pkSnapPoint, 0, 0.5}}
+             + blockSnapPoint(),
+         {},
+         {},
+         {}},
     };
-    for (const char* name :
-         {"Arrow1", "Arrow2", "Arrow3", "Arrow4", "Arrow5", "CurvedArrow", "HalfCircle", "Pentagon", "Hexagon",
-          "Heptagon", "Cross", "LineStar", "ThreeStar", "FourStar", "FiveStar", "SixStar", "EightStar", "BigStar",
-          "RoundStar", "Pyramid", "Ladder", "Hex3D", "Mailbox", "Triangle3D", "Sector3D", "Cube", "Torus",
-          "Cylinder", "Brush", "Pen", "Shears", "Phone", "Paper", "Recycled", "Mouse", "Printersekil", "Hand",
-          "Keyboard", "Computer", "ChartDocument", "ChartData", "ChartDirectData", "ChartSequentialData",
-          "ChartManualInput", "ChartManualOperation", "ChartOffPageRef", "ChartDisplay", "ChartStoredData",
-          "ChartPaperTape", "ChartPreparation", "ChartCard", "ChartTerminator"})
+    for (const char* name : {"Arrow1",
+                             "Arrow2",
+                             "Arrow3",
+                             "Arrow4",
+                             "Arrow5",
+                             "CurvedArrow",
+                             "HalfCircle",
+                             "Pentagon",
+                             "Hexagon",
+                             "Heptagon",
+                             "Cross",
+                             "LineStar",
+                             "ThreeStar",
+                             "FourStar",
+                             "FiveStar",
+                             "SixStar",
+                             "EightStar",
+                             "BigStar",
+                             "RoundStar",
+                             "Pyramid",
+                             "Ladder",
+                             "Hex3D",
+                             "Mailbox",
+                             "Triangle3D",
+                             "Sector3D",
+                             "Cube",
+                             "Torus",
+                             "Cylinder",
+                             "Brush",
+                             "Pen",
+                             "Shears",
+                             "Phone",
+                             "Paper",
+                             "Recycled",
+                             "Mouse",
+                             "Printersekil",
+                             "Hand",
+                             "Keyboard",
+                             "Computer",
+                             "ChartDocument",
+                             "ChartData",
+                             "ChartDirectData",
+                             "ChartSequentialData",
+                             "ChartManualInput",
+                             "ChartManualOperation",
+                             "ChartOffPageRef",
+                             "ChartDisplay",
+                             "ChartStoredData",
+                             "ChartPaperTape",
+                             "ChartPreparation",
+                             "ChartCard",
+                             "ChartTerminator"})
         cases.push_back({name, "", standardPoints() + blockSnapPoint(), {"Fill.Style = FillSolid"}, {}, {}});
     return cases;
 }
@@ -180,7 +299,10 @@ bool isBlockPath(const QString& line)
     return Block::staticClassInfo().find(path.section(QLatin1Char('.'), 0, 0).toLatin1()) != nullptr;
 }
 
-void PrintTo(const ClassCase& c, std::ostream* os) { *os << c.className; }
+void PrintTo(const ClassCase& c, std::ostream* os)
+{
+    *os << c.className;
+}
 
 class ClassConstruction : public ::testing::TestWithParam<ClassCase> {};
 

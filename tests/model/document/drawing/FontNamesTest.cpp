@@ -57,9 +57,9 @@ TEST(FontNames, WindowsOnlyFamiliesHaveAFontOfTheirName)
         char32_t character; // one the font must draw
     } const cases[] = {
         {"Tahoma", U'\u015F'},
-        {"Wingdings", U'l'},       // a filled circle
-        {"Wingdings", U'\uF0FC'},  // a tick, as symbol fonts map it
-        {"Symbol", U'a'},          // alpha
+        {"Wingdings", U'l'},      // a filled circle
+        {"Wingdings", U'\uF0FC'}, // a tick, as symbol fonts map it
+        {"Symbol", U'a'},         // alpha
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.family);

@@ -40,16 +40,19 @@ TEST(RtfReader, CharactersByCodePageAndUnicode)
         QString text;
     } const cases[] = {
         {"\\'xx through the font's Turkish charset",
-         "{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil\\fcharset162 Arial;}}\\f0 Yaz\\'fd \\'de\\'f0\\'fe}", QStringLiteral("Yazı Şğş")},
+         "{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil\\fcharset162 Arial;}}\\f0 Yaz\\'fd \\'de\\'f0\\'fe}",
+         QStringLiteral("Yazı Şğş")},
         {"\\'xx through \\ansicpg1254", "{\\rtf1\\ansi\\ansicpg1254 \\'dd\\'e7}", QStringLiteral("İç")},
         {"\\'xx in Windows-1252", "{\\rtf1\\ansi\\ansicpg1252 \\'80\\'e9}", QStringLiteral("€é")},
         {"the font's charset wins over \\ansicpg",
          "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset162 Arial;}{\\f1\\fcharset0 Arial;}}\\f0\\'fe\\f1\\'fe}",
          QStringLiteral("şþ")},
         {"a symbol font's byte is its character",
-         "{\\rtf1\\ansi\\ansicpg1254{\\fonttbl{\\f0\\fcharset2 Wingdings;}}\\f0\\'fc\\'fd l}", QStringLiteral("\u00FC\u00FD l")},
+         "{\\rtf1\\ansi\\ansicpg1254{\\fonttbl{\\f0\\fcharset2 Wingdings;}}\\f0\\'fc\\'fd l}",
+         QStringLiteral("\u00FC\u00FD l")},
         {"raw 8-bit text through the code page", "{\\rtf1\\ansi\\ansicpg1254 \xFE\xFD}", QStringLiteral("şı")},
-        {"\\u with its ANSI stand-in skipped", "{\\rtf1\\uc1 a\\u305?b\\u-3913?}", QStringLiteral("aıb") + QChar(0xF0B7)},
+        {"\\u with its ANSI stand-in skipped", "{\\rtf1\\uc1 a\\u305?b\\u-3913?}",
+         QStringLiteral("aıb") + QChar(0xF0B7)},
         {"\\uc2 skips a \\'xx pair", "{\\rtf1\\uc2 \\u351\\'3f\\'3fx}", QStringLiteral("şx")},
         {"escaped braces and backslash", "{\\rtf1 \\{x\\}\\\\}", QStringLiteral("{x}\\")},
         {"\\bin data is not text", "{\\rtf1 a{\\*\\blipuid \\bin3 xyz}b\\bin2 }}c}", QStringLiteral("abc")},
@@ -66,10 +69,11 @@ TEST(RtfReader, CharactersByCodePageAndUnicode)
 TEST(RtfReader, CharacterAndParagraphFormats)
 {
     ensureApplication();
-    const QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}{\\colortbl ;\\red255\\green0\\blue0;}"
-                           "\\pard\\qc\\li200\\fi-100 \\f1\\fs28\\b B\\b0\\i I\\i0\\ul U\\ulnone\\strike S\\strike0"
-                           "\\cf1 R\\cf0\\super 2\\nosupersub\\sub 3\\par"
-                           "\\pard{\\pntext\\'B7\\tab}{\\*\\pn\\pnlvlblt{\\pntxtb\\'B7}}\\qr x}";
+    const QByteArray rtf =
+        "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}{\\colortbl ;\\red255\\green0\\blue0;}"
+        "\\pard\\qc\\li200\\fi-100 \\f1\\fs28\\b B\\b0\\i I\\i0\\ul U\\ulnone\\strike S\\strike0"
+        "\\cf1 R\\cf0\\super 2\\nosupersub\\sub 3\\par"
+        "\\pard{\\pntext\\'B7\\tab}{\\*\\pn\\pnlvlblt{\\pntxtb\\'B7}}\\qr x}";
     QTextDocument document;
     readRtf(rtf, document);
     EXPECT_EQ(document.toPlainText(), QStringLiteral("BIUSR23\nx"));

@@ -24,7 +24,8 @@ TEST(RtfRoundTrip, WrittenRtfReadsBackTheSame)
         {"every format the editor sets",
          "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Tahoma;}}{\\colortbl ;\\red0\\green128\\blue255;}"
          "\\pard\\qc\\b\\fs36 Ba\\'fel\\'fdk\\b0\\par\\pard\\li400\\f1\\cf1\\i \\u8364? fiyat\\super 2\\par"
-         "\\pard{\\*\\pn\\pnlvlblt}\\ul madde\\par\\pard{\\*\\pn\\pnlvlblt}\\strike iki\\par\\pard\\qj\\fi-200 son\\up4 2\\dn4 3\\up0 4}"},
+         "\\pard{\\*\\pn\\pnlvlblt}\\ul madde\\par\\pard{\\*\\pn\\pnlvlblt}\\strike iki\\par\\pard\\qj\\fi-200 "
+         "son\\up4 2\\dn4 3\\up0 4}"},
         {"characters the writer must escape",
          "{\\rtf1{\\fonttbl{\\f0 Odd\\{Name\\} ;}}\\f0 a\\\\b\\{c\\}\\tab d\\line e\\u1488?\\u-10179?\\u-8704?}"},
         {"a symbol font and code page 1252",

@@ -80,8 +80,8 @@ TEST(ArrowMirror, ClonesFollowTheirPoints)
     const QPolygonF outline = a->outline();
     ASSERT_EQ(outline.size(), 8);
     EXPECT_EQ(outline.first(), outline.last());
-    EXPECT_NEAR(outline[1].y(), 1, 1e-6);  // y1: the smaller of the head's two y
-    EXPECT_NEAR(outline[6].y(), 9, 1e-6);  // y2: its mirror
+    EXPECT_NEAR(outline[1].y(), 1, 1e-6); // y1: the smaller of the head's two y
+    EXPECT_NEAR(outline[6].y(), 9, 1e-6); // y2: its mirror
 }
 
 TEST(ArrowDrawing, ShaftAndHeadAreFilled)
@@ -94,9 +94,9 @@ TEST(ArrowDrawing, ShaftAndHeadAreFilled)
     a->Fill.Style = FillStyleType::FillSolid;
     a->Fill.Color = 0xFF000000;
     const QImage image = paintBlock(*a, 4, {30, 10});
-    EXPECT_TRUE(isInk(image, 100, 20));  // in the shaft, on the axis
-    EXPECT_FALSE(isInk(image, 100, 4));  // above the shaft
-    EXPECT_TRUE(isInk(image, 20, 20));   // in the head
+    EXPECT_TRUE(isInk(image, 100, 20)); // in the shaft, on the axis
+    EXPECT_FALSE(isInk(image, 100, 4)); // above the shaft
+    EXPECT_TRUE(isInk(image, 20, 20));  // in the head
 }
 
 struct HitCase {
@@ -143,7 +143,7 @@ TEST(VertexShapeHit, InsideClosedOnOutlineOfOpen)
     EXPECT_TRUE(polygon.HitTest(5, 5));
     EXPECT_FALSE(polyline.HitTest(5, 5));
     EXPECT_TRUE(polyline.HitTest(10, 5));
-    EXPECT_TRUE(polygon.HitTest(0.2, 5)); // within half the hit pen of the closing edge
+    EXPECT_TRUE(polygon.HitTest(0.2, 5));   // within half the hit pen of the closing edge
     EXPECT_FALSE(polyline.HitTest(0.4, 5)); // the polyline has no closing edge
     // Named by the point count after the addition: 14 standard points and the snap point first.
     const BlockPoint* first = polygon.point(QStringLiteral("vertex16"));

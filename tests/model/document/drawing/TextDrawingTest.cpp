@@ -191,10 +191,10 @@ TEST(TextOnPathPlacement, LettersFollowTheArchAndTersRunsBack)
     const auto letters = placeLetters(arch, curve, QStringLiteral("ABC"), font);
     ASSERT_EQ(letters.size(), 3u);
     EXPECT_LT(letters[0].centre.x(), letters[2].centre.x());
-    EXPECT_GT(letters[0].angle, 0);   // climbing on the left
+    EXPECT_GT(letters[0].angle, 0); // climbing on the left
     EXPECT_LT(letters[0].angle, 90);
     EXPECT_NEAR(letters[1].angle, 0, 20); // level at the top
-    EXPECT_GT(letters[2].angle, 270); // falling on the right
+    EXPECT_GT(letters[2].angle, 270);     // falling on the right
     arch.Ters = true;
     const QPolygonF back = arch.curve({200, 100});
     EXPECT_EQ(back.first(), QPointF(199, 99));

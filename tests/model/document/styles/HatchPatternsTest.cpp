@@ -52,8 +52,7 @@ TEST(HatchCells, MatchTheDrawnFigures)
         const QImage cell = hatchImage(figure.pattern, black, white);
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x)
-                EXPECT_EQ(cell.pixel(x, y), figure.rows[y][x] == '#' ? black : white)
-                    << "pixel " << x << "," << y;
+                EXPECT_EQ(cell.pixel(x, y), figure.rows[y][x] == '#' ? black : white) << "pixel " << x << "," << y;
     }
 }
 

@@ -161,8 +161,8 @@ TEST(Outline, ArrowStaysWholeOverADottedLine)
 TEST(Outline, TranslucentOutlinesCoverEachPixelOnce)
 {
     // Caps, dashes and bands overlap nowhere: every touched pixel gets the same tint.
-    for (auto pattern : {LinePatternType::LinePaternSolid, LinePatternType::LinePaternDashDot,
-                         LinePatternType::LinePatternIkili}) {
+    for (auto pattern :
+         {LinePatternType::LinePaternSolid, LinePatternType::LinePaternDashDot, LinePatternType::LinePatternIkili}) {
         SCOPED_TRACE(int(pattern));
         StrokeStyle style = stroke(6, LineCapType::CapIKI, pattern);
         style.Color = 0x80000000;
@@ -194,9 +194,8 @@ TEST(Outline, HandDrawnAreaMatchesThePenWherePensSuffice)
         SCOPED_TRACE(int(cap));
         const StrokeStyle style = stroke(5, cap);
         const QImage byPen = test::render(100, 100, [&](QPainter& p) { p.strokePath(path, style.MakePen()); });
-        const QImage byArea = test::render(100, 100, [&](QPainter& p) {
-            p.fillPath(outlineArea(path, style, 0.1), Qt::black);
-        });
+        const QImage byArea =
+            test::render(100, 100, [&](QPainter& p) { p.fillPath(outlineArea(path, style, 0.1), Qt::black); });
         int differing = 0;
         for (int y = 0; y < 100; ++y)
             for (int x = 0; x < 100; ++x)

@@ -28,12 +28,15 @@ inline QImage render(int width, int height, const std::function<void(QPainter&)>
     return image;
 }
 
-inline bool isInk(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
+inline bool isInk(const QImage& image, int x, int y)
+{
+    return qGray(image.pixel(x, y)) < 128;
+}
 
 inline int channelDistance(QRgb a, QRgb b)
 {
-    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                     std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)),
+                     std::abs(qAlpha(a) - qAlpha(b))});
 }
 
 } // namespace kalvora::test
