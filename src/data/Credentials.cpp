@@ -102,7 +102,8 @@ void CredentialStore::moveFileIntoKeyring(const QString& newer) const
         if (entry.connection != newer
             && writeToKeyring(entry.connection, entry.password).outcome != KeyringOutcome::Done)
             left.append(entry);
-    file.write(left, nullptr);
+    if (left.size() != entries.size())
+        file.write(left, nullptr);
 }
 
 } // namespace kalvora::data
