@@ -8,6 +8,8 @@ packages=(
   # Qt 6
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libqt6sql6-sqlite libqt6sql6-odbc libqt6sql6-psql
   libgl-dev
+  # data-source passwords in the desktop's secret store (QtKeychain loads libsecret at run time)
+  qtkeychain-qt6-dev libsecret-1-0
   # barcodes
   libzint-dev
   # data sources
@@ -16,6 +18,8 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev libzxing-dev poppler-utils
   cups cups-client cups-bsd printer-driver-cups-pdf xvfb xauth
+  # a private Secret Service for the keyring test: its own D-Bus session and GNOME Keyring
+  dbus gnome-keyring libsecret-tools
   # fonts
   fonts-liberation2 fonts-dejavu-core fonts-wine fontconfig
 )

@@ -4,39 +4,32 @@
 
 namespace kalvora::data {
 
-// A connection string and the password it carried ("Password" or "PWD", or "PWD" of the ODBC
-// string in "Extended Properties").
-struct SplitConnection {
-    QString withoutPassword; // the string itself when it carried no password
-    QString password;
-    bool hadPassword = false;
-    bool inExtendedProperties = false;
-};
-
-// Takes the password part out of a connection string; a string without one (or with an empty
-// one) stays as it is, character for character.
-SplitConnection splitPassword(const QString& conString);
-
-// The passwords of the user's data sources, kept out of design files in a file only the user
-// may read or write (mode 0600, in a folder of mode 0700). Each password is filed under its
-// connection string without the password.
+// The passwords of the user's data sources, kept out of design files: in the desktop's secret
+// store (Keyring.h) where one runs, else in a file only the user may read (PasswordFile.h).
+// Each password is filed under its connection string without the password. Whenever the
+// keyring answers, entries still in the file move into it.
 class CredentialStore {
 public:
-    explicit CredentialStore(QString filePath);
+    // `fallbackFile`: the file used where no secret service runs.
+    explicit CredentialStore(QString fallbackFile);
 
-    // The user's store in the XDG configuration folder ($XDG_CONFIG_HOME/Kalvora).
+    // The user's fallback file in the XDG configuration folder ($XDG_CONFIG_HOME/Kalvora).
     static QString userFile();
 
-    // Files the password of the connection string, if it has one. False with a message when
-    // the store cannot be written.
-    bool remember(const QString& conString, QString* error = nullptr) const;
-    // The connection string with its filed password joined back in; unchanged when it carries
-    // a password itself or none is filed for it.
+    // Files the password of the connection (given without its password). False with a message
+    // that names the connection, never the password, when it cannot be kept.
+    bool keep(const QString& connection, const QString& password, QString* error = nullptr) const;
+    // The connection string with its filed password joined back in, keyring first, then the
+    // file; unchanged when it carries a password itself or none is filed for it.
     QString join(const QString& conString) const;
 
     const QString& filePath() const { return m_path; }
 
 private:
+    // Moves the file's entries into the keyring, each one written there before it leaves the
+    // file; an entry under `newer` is dropped, the keyring already holding a newer password.
+    void moveFileIntoKeyring(const QString& newer = {}) const;
+
     QString m_path;
 };
 

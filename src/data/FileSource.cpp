@@ -13,9 +13,9 @@ namespace kalvora::data {
 
 namespace {
 
-bool firstRowIsHeader(const ConnectionString& cs)
+bool firstRowIsHeader(const script::ConnectionString& cs)
 {
-    const ConnectionString extended = ConnectionString::parse(cs.value(u"Extended Properties"));
+    const script::ConnectionString extended = script::ConnectionString::parse(cs.value(u"Extended Properties"));
     const QString hdr = extended.value(u"HDR").trimmed();
     return hdr.isEmpty() || hdr.compare(u"NO", Qt::CaseInsensitive) != 0;
 }
@@ -34,7 +34,7 @@ std::optional<QList<ValueTable>> readWorkbook(const QString& path, bool header, 
     return readXls(path, header, error);
 }
 
-std::optional<QList<ValueTable>> readTables(const ConnectionString& cs, SourceKind kind, QString* error)
+std::optional<QList<ValueTable>> readTables(const script::ConnectionString& cs, SourceKind kind, QString* error)
 {
     const QString path = cs.value(u"Data Source");
     switch (kind) {
@@ -53,7 +53,7 @@ bool isFileSource(SourceKind kind)
            || kind == SourceKind::Access;
 }
 
-bool loadFileSource(QSqlDatabase& db, const ConnectionString& cs, SourceKind kind, QString* error)
+bool loadFileSource(QSqlDatabase& db, const script::ConnectionString& cs, SourceKind kind, QString* error)
 {
     if (kind == SourceKind::TextFiles)
         return loadTextSource(db, textSourceOf(cs), error);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ConnectionString.h"
+#include "data/SourceKind.h"
 
 #include <QSqlDatabase>
 
@@ -13,6 +13,6 @@ bool isFileSource(SourceKind kind);
 // a workbook gives one table per sheet ("Sayfa1$"; .xlsx and .xls told apart by their bytes,
 // "HDR=No" in the extended properties makes the first row a record), a dBase folder one per
 // .dbf file, an Access file one per user table. The files are read anew at every call.
-bool loadFileSource(QSqlDatabase& db, const ConnectionString& cs, SourceKind kind, QString* error);
+bool loadFileSource(QSqlDatabase& db, const script::ConnectionString& cs, SourceKind kind, QString* error);
 
 } // namespace kalvora::data

@@ -1,6 +1,6 @@
 #include "data/SourceConnection.h"
 
-#include "data/ConnectionString.h"
+#include "data/SourceKind.h"
 #include "data/FileSource.h"
 
 #include <QDir>
@@ -11,11 +11,11 @@ namespace kalvora::data {
 
 namespace {
 
-QString odbcTarget(const ConnectionString& cs)
+QString odbcTarget(const script::ConnectionString& cs)
 {
     const QString extended = cs.value(u"Extended Properties");
     if (!extended.isEmpty()) {
-        const ConnectionString inner = ConnectionString::parse(extended);
+        const script::ConnectionString inner = script::ConnectionString::parse(extended);
         // QODBC takes a plain DSN name, or a string with ';' for the driver's own connect.
         if (inner.parts().size() == 1 && inner.has(u"DSN"))
             return inner.value(u"DSN");
@@ -26,7 +26,7 @@ QString odbcTarget(const ConnectionString& cs)
     return cs.value(u"Data Source");
 }
 
-void setLogin(QSqlDatabase& db, const ConnectionString& cs)
+void setLogin(QSqlDatabase& db, const script::ConnectionString& cs)
 {
     const QString user = cs.has(u"User ID") ? cs.value(u"User ID") : cs.value(u"UID");
     const QString password = cs.has(u"Password") ? cs.value(u"Password") : cs.value(u"PWD");
@@ -36,7 +36,7 @@ void setLogin(QSqlDatabase& db, const ConnectionString& cs)
         db.setPassword(password);
 }
 
-QString sqlServerTarget(const ConnectionString& cs)
+QString sqlServerTarget(const script::ConnectionString& cs)
 {
     QString target = QStringLiteral("Driver={FreeTDS};Server=%1;").arg(cs.value(u"Data Source"));
     if (cs.has(u"Initial Catalog"))
@@ -44,7 +44,7 @@ QString sqlServerTarget(const ConnectionString& cs)
     return target;
 }
 
-void setPostgres(QSqlDatabase& db, const ConnectionString& cs)
+void setPostgres(QSqlDatabase& db, const script::ConnectionString& cs)
 {
     const QString host = cs.value(u"Data Source");
     const qsizetype colon = host.lastIndexOf(u':');
@@ -57,7 +57,7 @@ void setPostgres(QSqlDatabase& db, const ConnectionString& cs)
 }
 
 // Sets up the connection; false with a message for sources that are not available.
-bool configure(QSqlDatabase& db, const ConnectionString& cs, SourceKind kind, QString* error)
+bool configure(QSqlDatabase& db, const script::ConnectionString& cs, SourceKind kind, QString* error)
 {
     switch (kind) {
     case SourceKind::Sqlite: {
@@ -112,7 +112,7 @@ const char* driverOf(SourceKind kind)
 bool openSource(const QString& conString, const QString& connectionName, QString* error, const QString& baseFolder)
 {
     QString message;
-    ConnectionString cs = ConnectionString::parse(conString);
+    script::ConnectionString cs = script::ConnectionString::parse(conString);
     const SourceKind kind = sourceKindOf(cs);
     if (kind == SourceKind::Sqlite || isFileSource(kind))
         cs.set(QStringLiteral("Data Source"), resolved(cs.value(u"Data Source"), baseFolder));

@@ -29,7 +29,7 @@ QChar separatorOf(const QString& text)
 // Jet's "text;HDR=Yes;FMT=Delimited(;)" extended properties.
 void readJetProperties(const QString& extended, CsvOptions& options)
 {
-    const ConnectionString props = ConnectionString::parse(extended);
+    const script::ConnectionString props = script::ConnectionString::parse(extended);
     options.header = isYes(props.value(u"HDR"), true);
     options.unicode = props.value(u"CharacterSet").compare(u"Unicode", Qt::CaseInsensitive) == 0;
     static const QRegularExpression delimited(QStringLiteral("FMT\\s*=\\s*Delimited\\((.)\\)"),
@@ -56,7 +56,7 @@ QStringList filesOf(const QString& path)
 
 } // namespace
 
-TextSource textSourceOf(const ConnectionString& cs)
+TextSource textSourceOf(const script::ConnectionString& cs)
 {
     TextSource source;
     source.files = filesOf(cs.value(u"Data Source"));

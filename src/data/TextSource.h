@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ConnectionString.h"
+#include "data/SourceKind.h"
 #include "data/CsvReader.h"
 
 #include <QSqlDatabase>
@@ -17,7 +17,7 @@ struct TextSource {
     CsvOptions options;
 };
 
-TextSource textSourceOf(const ConnectionString& cs);
+TextSource textSourceOf(const script::ConnectionString& cs);
 
 // Reads every file of the source into a table of the in-memory database named after the file
 // ("urunler.csv"), so that "SELECT * FROM [urunler.csv]" reads it. The files are read anew

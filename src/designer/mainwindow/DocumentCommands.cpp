@@ -99,7 +99,7 @@ void TForm1::newLabel()
 bool TForm1::writeDesign(const QString& path)
 {
     QString error;
-    if (!fileformat::SaveToTextFile(*document(), path, &error)) {
+    if (!fileformat::SaveToTextFile(*document(), path, &error, m_env.keepPassword)) {
         m_prompts.showError(this, error);
         return false;
     }

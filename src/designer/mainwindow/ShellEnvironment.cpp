@@ -4,6 +4,7 @@
 #include "designer/mainwindow/DescriptionDialog.h"
 #include "designer/mainwindow/DesignOpenDialog.h"
 #include "designer/mainwindow/ShellTexts.h"
+#include "data/Credentials.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -72,6 +73,9 @@ ShellEnvironment ShellEnvironment::standard()
     designFolders << documents;
     env.designFolder = firstExistingFolder(designFolders);
     env.saveFolder = documents;
+    env.keepPassword = [](const QString& connection, const QString& password, QString* error) {
+        return data::CredentialStore(data::CredentialStore::userFile()).keep(connection, password, error);
+    };
     return env;
 }
 

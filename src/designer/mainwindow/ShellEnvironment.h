@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/fileformat/DesignFile.h"
+
 #include <QMessageBox>
 #include <QString>
 
@@ -20,8 +22,11 @@ struct ShellEnvironment {
     QString settingsFile;     // ayarlar.ini
     QString designFolder;     // where the open dialog starts
     QString saveFolder;       // where the save dialog starts
+    // Files the data source's password when the user saves a design; empty: the password is
+    // only left out of the file.
+    fileformat::PasswordKeeper keepPassword;
 
-    // The folders of the running program and of the user.
+    // The folders of the running program and of the user; passwords go to the user's store.
     static ShellEnvironment standard();
 };
 

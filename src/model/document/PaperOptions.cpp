@@ -1,7 +1,7 @@
 #include "model/document/PaperOptions.h"
 
 #include "model/document/PropertyBuilders.h"
-#include "data/Credentials.h"
+#include "script/ConnectionPassword.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -161,10 +161,10 @@ const ClassInfo& PaperOptions::staticClassInfo()
             prop::boolean<P>("SekilDiktorgen", field<P, bool>(&P::SekilDiktorgen)),
             prop::string<P>("Aciklama", field<P, QString>(&P::Aciklama)),
             prop::string<P>("YaziciAdi", access<P, QString>(&P::YaziciAdi, &P::setYaziciAdi)),
-            // The password of the connection never goes into a design file (see CredentialStore).
+            // The password of the connection never goes into a design file (see PasswordKeeper).
             prop::string<P>(
                 "ConString",
-                access<P, QString>([](const P& p) { return data::splitPassword(p.ConString).withoutPassword; },
+                access<P, QString>([](const P& p) { return script::splitPassword(p.ConString).withoutPassword; },
                                    [](P& p, const QString& s) { p.ConString = s; })),
             prop::boolean<P>("DataKullan", field<P, bool>(&P::DataKullan)),
             prop::string<P>("TableName", field<P, QString>(&P::TableName)),

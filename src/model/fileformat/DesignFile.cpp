@@ -7,7 +7,7 @@
 #include "model/fileformat/ReadError.h"
 #include "model/fileformat/TextParser.h"
 #include "model/fileformat/TextWriter.h"
-#include "data/Credentials.h"
+#include "script/ConnectionPassword.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -35,11 +35,14 @@ bool writeAtomically(const QString& path, const QByteArray& bytes, QString* erro
     return true;
 }
 
-// The design file leaves the data source's password out; it is filed in the user's credential
-// store instead, so that the design still opens its data source.
-bool keepPassword(const BlockDocument& document, QString* error)
+// The design file leaves the data source's password out; the program's keeper files it, so that
+// the design still opens its data source.
+bool handOverPassword(const BlockDocument& document, const PasswordKeeper& keepPassword, QString* error)
 {
-    return data::CredentialStore(data::CredentialStore::userFile()).remember(document.Paper().ConString, error);
+    if (!keepPassword)
+        return true;
+    const script::SplitConnection split = script::splitPassword(document.Paper().ConString);
+    return !split.hadPassword || keepPassword(split.withoutPassword, split.password, error);
 }
 
 } // namespace
@@ -81,14 +84,17 @@ void LoadFromBinaryFile(BlockDocument& document, const QString& path)
     LoadFromBinaryStream(document, readWholeFile(path));
 }
 
-bool SaveToTextFile(const BlockDocument& document, const QString& path, QString* error)
+bool SaveToTextFile(const BlockDocument& document, const QString& path, QString* error,
+                    const PasswordKeeper& keepPassword)
 {
-    return keepPassword(document, error) && writeAtomically(path, SaveToTextStream(document), error);
+    return handOverPassword(document, keepPassword, error) && writeAtomically(path, SaveToTextStream(document), error);
 }
 
-bool SaveToBinaryFile(const BlockDocument& document, const QString& path, QString* error)
+bool SaveToBinaryFile(const BlockDocument& document, const QString& path, QString* error,
+                      const PasswordKeeper& keepPassword)
 {
-    return keepPassword(document, error) && writeAtomically(path, SaveToBinaryStream(document), error);
+    return handOverPassword(document, keepPassword, error)
+           && writeAtomically(path, SaveToBinaryStream(document), error);
 }
 
 } // namespace kalvora::fileformat

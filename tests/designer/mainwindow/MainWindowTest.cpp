@@ -234,6 +234,21 @@ TEST_F(MainWindowTest, UntitledSaveAsksForAName)
     EXPECT_TRUE(QFile::exists(answers.savePath));
 }
 
+TEST_F(MainWindowTest, SavingFilesTheDataSourcePasswordThroughTheKeeper)
+{
+    QStringList kept;
+    shell.environment.keepPassword = [&kept](const QString& connection, const QString& password, QString*) {
+        kept << connection << password;
+        return true;
+    };
+    TForm1 saving(shell.environment, answers.prompts());
+    saving.document()->Paper().ConString = QStringLiteral("Provider=PostgreSQL;Data Source=db;Password=Gizli-7");
+    answers.savePath = shell.dir.filePath(QStringLiteral("parolali.bed"));
+    ASSERT_TRUE(saving.saveDesign());
+    EXPECT_EQ(kept, (QStringList{QStringLiteral("Provider=PostgreSQL;Data Source=db;"), QStringLiteral("Gizli-7")}));
+    EXPECT_FALSE(bytes(answers.savePath).contains("Gizli-7"));
+}
+
 TEST_F(MainWindowTest, DescriptionIsStoredOnlyWithTamam)
 {
     answers.description = DescriptionAnswer{2, QStringLiteral("vazgeçildi")};

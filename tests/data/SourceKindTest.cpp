@@ -1,4 +1,4 @@
-#include "data/ConnectionString.h"
+#include "data/SourceKind.h"
 
 #include "TestSupport.h"
 
@@ -7,26 +7,13 @@
 namespace kalvora::data {
 namespace {
 
-TEST(ConnectionString, PartsByKeyWithoutCase)
-{
-    const auto cs = ConnectionString::parse(
-        u"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=C:\\p\\;Extended Properties=\"text;HDR=Yes;FMT=Delimited(;)\";"
-        u" persist security info = False");
-    EXPECT_EQ(cs.value(u"PROVIDER"), QStringLiteral("Microsoft.Jet.OLEDB.4.0"));
-    EXPECT_EQ(cs.value(u"data source"), QStringLiteral("C:\\p\\"));
-    EXPECT_EQ(cs.value(u"Extended Properties"), QStringLiteral("text;HDR=Yes;FMT=Delimited(;)"));
-    EXPECT_EQ(cs.value(u"Persist Security Info"), QStringLiteral("False"));
-    EXPECT_FALSE(cs.has(u"Password"));
-    EXPECT_EQ(ConnectionString::parse(cs.toString()).value(u"Extended Properties"), cs.value(u"Extended Properties"));
-}
-
 struct KindCase {
     const char16_t* text;
     SourceKind kind;
     const char* caption;
 };
 
-TEST(ConnectionString, KindAndCaption)
+TEST(SourceKind, KindAndCaption)
 {
     // Captions follow the data dialog's search order; kinds are the Qt SQL mapping.
     const KindCase cases[] = {
@@ -48,7 +35,7 @@ TEST(ConnectionString, KindAndCaption)
     };
     for (const KindCase& c : cases) {
         const QString text = QString::fromUtf16(c.text);
-        EXPECT_EQ(sourceKindOf(ConnectionString::parse(text)), c.kind) << text.toStdString();
+        EXPECT_EQ(sourceKindOf(script::ConnectionString::parse(text)), c.kind) << text.toStdString();
         EXPECT_EQ(connectionKindCaption(text), QString::fromUtf8(c.caption)) << text.toStdString();
     }
 }
