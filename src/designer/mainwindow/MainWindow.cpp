@@ -1,6 +1,7 @@
 #include "designer/mainwindow/MainWindow.h"
 
 #include "designer/mainwindow/AboutDialog.h"
+#include "designer/mainwindow/CounterTool.h"
 #include "designer/mainwindow/DataFolder.h"
 #include "designer/mainwindow/DefaultLabel.h"
 #include "designer/mainwindow/RecentFilesMenu.h"
@@ -9,7 +10,6 @@
 #include "designer/mainwindow/StatusPanels.h"
 #include "designer/mainwindow/TileGlyphs.h"
 #include "designer/mainwindow/VisualStyles.h"
-#include "designer/printing/CounterTool.h"
 #include "designer/mainwindow/WindowTitle.h"
 #include "model/document/BlockDocument.h"
 #include "print/PrinterBinding.h"
