@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Speed of a data-bound print run: N labels of a design with a Code 128, a QR code and three
 # text fields from an SQLite table, printed by `Tesmar DESIGN /hemen --pdf OUT`, against the
-# peer (gLabels' batch printer on the same label job, /work/shared/bench/peer-glabels.sh) run in
-# the same session. Sheet: A4, 3 x 8 labels of 63.5 x 33.9 mm, the peer's layout.
+# peer (gLabels' batch printer on the same label job, bench/peer-glabels.sh of the shared folder
+# beside the project) run in the same session. Sheet: A4, 3 x 8 labels of 63.5 x 33.9 mm, the
+# peer's layout.
 #
 # Usage:  bench/print-run.sh [N ...]        (default: 1000 10000)
 # Env:    RUNS=3           timed runs per N (the median is reported)
 #         BUILD_DIR=build  where Tesmar was built
 #         PEER=1           0 leaves the peer out
+#         SHARED=../shared the shared folder that holds bench/peer-glabels.sh (relative to the project)
 #         WORK=/tmp/kalvora-print-bench
 #
 # Output, one group per N:
@@ -20,6 +22,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 RUNS=${RUNS:-3}
+SHARED=${SHARED:-$root/../shared}
 BUILD_DIR=${BUILD_DIR:-build}
 WORK=${WORK:-/tmp/kalvora-print-bench}
 NS=("$@")
@@ -128,7 +131,7 @@ done
 
 [ "${PEER:-1}" = 1 ] || exit 0
 peer_out="$WORK/peer.txt"
-RUNS=$RUNS /work/shared/bench/peer-glabels.sh "${NS[@]}" | tee "$peer_out"
+RUNS=$RUNS "$SHARED/bench/peer-glabels.sh" "${NS[@]}" | tee "$peer_out"
 for N in "${NS[@]}"; do
   ps=$(awk -v n="N=$N" '$1 == "peer_seconds" && $2 == n {print $3}' "$peer_out")
   pr=$(awk -v n="N=$N" '$1 == "peer_maxrss_kb" && $2 == n {print $3}' "$peer_out")

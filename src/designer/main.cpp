@@ -1,6 +1,5 @@
 #include "designer/CommandLine.h"
 #include "designer/HeadlessPrint.h"
-#include "designer/printing/PrintCommands.h"
 #include "designer/mainwindow/DesignerStartup.h"
 #include "designer/mainwindow/StartupDecision.h"
 #include "model/document/BlockDocument.h"
@@ -81,8 +80,6 @@ int main(int argc, char* argv[])
     if (app::decideStartup(*cl) == app::StartupKind::Headless)
         return runHeadless(*cl);
     QGuiApplication::setDesktopFileName(QStringLiteral("kalvora"));
-    const app::PrintCommands printing{
-        [](BlockDocument& document, QWidget* parent) { app::ShowPrintDialog(document, parent); },
-        [](BlockDocument& document, QWidget* parent) { app::ShowPreview(document, parent); }};
-    return app::runDesigner(*cl, app::ShellEnvironment::standard(), app::ShellPrompts::standard(), printing);
+    return app::runDesigner(*cl, app::ShellEnvironment::standard(), app::ShellPrompts::standard(),
+                            app::PrintCommands::standard());
 }

@@ -16,8 +16,7 @@ int runPrintDialogStartup(const QString& design, const ShellEnvironment& environ
     TForm1 window(environment, prompts, printing);
     if (!window.openFromCommandLine(design))
         return UnreadableDesign;
-    if (printing.printDialog)
-        printing.printDialog(*window.document(), &window);
+    window.printDesign();
     return Done;
 }
 

@@ -1,6 +1,7 @@
 #include "designer/mainwindow/MainWindow.h"
 
 #include "designer/mainwindow/AboutDialog.h"
+#include "designer/mainwindow/CounterTool.h"
 #include "designer/mainwindow/DataFolder.h"
 #include "designer/mainwindow/DefaultLabel.h"
 #include "designer/mainwindow/RecentFilesMenu.h"
@@ -9,7 +10,6 @@
 #include "designer/mainwindow/StatusPanels.h"
 #include "designer/mainwindow/TileGlyphs.h"
 #include "designer/mainwindow/VisualStyles.h"
-#include "designer/printing/CounterTool.h"
 #include "designer/mainwindow/WindowTitle.h"
 #include "model/document/BlockDocument.h"
 #include "print/PrinterBinding.h"
@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
@@ -179,10 +180,15 @@ void TForm1::showZoom()
     m_actions.zoomBox->setEditText(zoomPercentText(m_view->Scale()));
 }
 
+QString TForm1::designFolder() const
+{
+    return m_currentFileName.isEmpty() ? QString() : QFileInfo(m_currentFileName).absolutePath();
+}
+
 void TForm1::printDesign()
 {
     if (BlockDocument* doc = document(); doc && m_printing.printDialog) {
-        m_printing.printDialog(*doc, this);
+        m_printing.printDialog(*doc, this, designFolder());
         refreshPrinterPanel();
     }
 }
@@ -199,7 +205,7 @@ void TForm1::insertCounter()
 void TForm1::previewDesign()
 {
     if (BlockDocument* doc = document(); doc && m_printing.preview) {
-        m_printing.preview(*doc, this);
+        m_printing.preview(*doc, this, designFolder());
         refreshPrinterPanel();
     }
 }

@@ -5,6 +5,7 @@
 #include "designer/mainwindow/DesignOpenDialog.h"
 #include "designer/mainwindow/ShellTexts.h"
 #include "data/Credentials.h"
+#include "designer/printing/PrintCommands.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -95,6 +96,16 @@ ShellPrompts ShellPrompts::standard()
         QMessageBox::critical(parent, texts::ErrorCaption, text);
     };
     return prompts;
+}
+
+PrintCommands PrintCommands::standard()
+{
+    return {[](BlockDocument& document, QWidget* parent, const QString& designFolder) {
+                ShowPrintDialog(document, parent, {designFolder});
+            },
+            [](BlockDocument& document, QWidget* parent, const QString& designFolder) {
+                ShowPreview(document, parent, {designFolder});
+            }};
 }
 
 } // namespace kalvora::app

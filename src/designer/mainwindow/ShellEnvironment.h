@@ -53,9 +53,15 @@ struct ShellPrompts {
 };
 
 // The print dialog and the preview of a design; while one is empty its commands stay disabled.
+// `designFolder` is the folder of the design's file, against which a relative data source is
+// read; empty for a design never saved (the working folder then).
 struct PrintCommands {
-    std::function<void(BlockDocument& document, QWidget* parent)> printDialog;
-    std::function<void(BlockDocument& document, QWidget* parent)> preview;
+    using Command = std::function<void(BlockDocument& document, QWidget* parent, const QString& designFolder)>;
+    Command printDialog;
+    Command preview;
+
+    // The print dialog and the preview window of the designer.
+    static PrintCommands standard();
 };
 
 } // namespace kalvora::app

@@ -56,6 +56,8 @@ protected:
 
 } // namespace
 
+// The label the window starts on: a new document's sheet in millimetres, with the margins of 15
+// and the gaps of 4 that the window's start-up puts on its first document.
 TEST_F(MainWindowTest, StartsWithTheDefaultLabelAndTheProductTitle)
 {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Kalvora v5.1"));

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -29,13 +30,15 @@ struct PrintDialogDouble {
     int result = QDialog::Rejected;
     int shown = 0;
     double labelWidth = 0;
+    QString designFolder;
 
     PrintCommands commands()
     {
         PrintCommands c;
-        c.printDialog = [this](BlockDocument& document, QWidget* parent) {
+        c.printDialog = [this](BlockDocument& document, QWidget* parent, const QString& folder) {
             ++shown;
             labelWidth = document.Paper().Width;
+            designFolder = folder;
             QDialog dialog(parent);
             QTimer::singleShot(0, &dialog, [this] {
                 if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
@@ -67,6 +70,7 @@ TEST(PrintDialogStartup, ExitsWithZeroAndLeavesTheDesignUnchanged)
         EXPECT_EQ(code, 0) << "closed with " << result;
         EXPECT_EQ(dialog.shown, 1);
         EXPECT_DOUBLE_EQ(dialog.labelWidth, 80) << "the dialog got the design from the command line";
+        EXPECT_EQ(dialog.designFolder, QFileInfo(design).absolutePath()) << "relative data lie beside the design";
         EXPECT_EQ(bytes(design), before) << "nothing is saved";
         EXPECT_TRUE(answers.questions.isEmpty()) << "no close query";
     }

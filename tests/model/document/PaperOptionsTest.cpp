@@ -6,6 +6,10 @@
 
 using namespace kalvora;
 
+// A new document holds the design file's defaults: the unit inches, an 80 x 40 label on a custom
+// 210 x 297 sheet of 6 x 2 cells, 300 dpi, the sheet name "isimsiz", one label from cell (1, 1).
+// A design leaves out every value equal to its default, so a saved design reads back as it was
+// only while these stay. The data source defaults to the SQLite database beside the program.
 TEST(PaperOptions, NewDocumentDefaults)
 {
     BlockDocument document;

@@ -79,10 +79,6 @@ TEST(DesignDecodeTest, EveryLinearBlockType)
         auto& block = sheet.add<TYeniBarkod>(62, 18, c.decoded, c.source);
         block.Tipi = c.type;
         block.EkranVeriText = QString::fromLatin1(c.value);
-        // zxing-cpp does not read across ITF-14's vertical bearer bars: it is shown the symbol
-        // inside the frame.
-        if (c.type == T::tITF14)
-            sheet.setLastArea(sheet.entries().back().area.adjusted(7, 0, -7, 0));
     });
 }
 

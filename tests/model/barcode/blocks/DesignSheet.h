@@ -36,8 +36,6 @@ public:
         std::string source;
     };
     const std::vector<Entry>& entries() const { return m_entries; }
-    // Decodes the last block from another area.
-    void setLastArea(const QRectF& mm) { m_entries.back().area = mm; }
 
     BlockDocument document;
 

@@ -65,18 +65,24 @@ TEST(LinearDraw, EveryReadableSymbologyDecodesAtOneTwoThreeDots)
 {
     using S = LinearSymbology;
     const DecodeCase cases[] = {
-        {S::EAN13, "869005022052", "8690050220521"},  {S::EAN8, "4032957", "40329574"},
-        {S::JAN13, "4900050220525", "4900050220525"}, {S::JAN8, "49123456", "49123456"},
-        {S::UPCA, "04210000526", "042100005264"},     {S::UPCE, "042100005264", "04252614"},
-        {S::CODE128, "Barkod123", "Barkod123"},       {S::CODE128A, "BARKOD123", "BARKOD123"},
-        {S::CODE128B, "barkod123", "barkod123"},      {S::CODE128C, "40329574", "40329574"},
-        {S::CODE39, "40329574", "40329574"},          {S::CODE39EXT, "Barkod", "Barkod"},
-        {S::CODE93, "40329574", "40329574"},          {S::CODE93EXT, "Barkod", "Barkod"},
-        {S::CODABAR, "A40156B", "A40156B"},           {S::INTERLEAVED2OF5, "12345670", "12345670"},
+        {S::EAN13, "869005022052", "8690050220521"},
+        {S::EAN8, "4032957", "40329574"},
+        {S::JAN13, "4900050220525", "4900050220525"},
+        {S::JAN8, "49123456", "49123456"},
+        {S::UPCA, "04210000526", "042100005264"},
+        {S::UPCE, "042100005264", "04252614"},
+        {S::CODE128, "Barkod123", "Barkod123"},
+        {S::CODE128A, "BARKOD123", "BARKOD123"},
+        {S::CODE128B, "barkod123", "barkod123"},
+        {S::CODE128C, "40329574", "40329574"},
+        {S::CODE39, "40329574", "40329574"},
+        {S::CODE39EXT, "Barkod", "Barkod"},
+        {S::CODE93, "40329574", "40329574"},
+        {S::CODE93EXT, "Barkod", "Barkod"},
+        {S::CODABAR, "A40156B", "A40156B"},
+        {S::INTERLEAVED2OF5, "12345670", "12345670"},
+        {S::ITF14, "8690050220521", "86900502205210"},
     };
-    // ITF-14 is left out here: its frame's vertical bearers, centred on the symbol's edges, take
-    // one of the ten quiet-zone modules, and zxing-cpp insists on ten. Its modules decode in
-    // the encoder tests.
     for (const DecodeCase& c : cases) {
         for (int px = 1; px <= 3; ++px) {
             auto encoder = CreateLinearEncoder(c.symbology);
@@ -239,6 +245,29 @@ TEST(LinearDraw, BarsTakeTheCallersBrushAndItfBearerItsColour)
     // The frame's top bearer stands one module (2 px) above the symbol's top at y = 10.
     EXPECT_GT(drawtest::CountPixels(image, QRect(0, 8, image.width(), 2), qRgb(0, 0, 200)), 200);
     EXPECT_EQ(canvas.barPen.style(), Qt::NoPen) << "the caller's pen is not changed";
+}
+
+// GS1 General Specifications: ITF-14's vertical bearers lie outside quiet zones of ten modules;
+// zint's BARCODE_ITF14 box stands there too. The frame stays two modules thick.
+TEST(LinearDraw, ItfBearersStandOutsideTenModuleQuietZones)
+{
+    auto encoder = CreateLinearEncoder(LinearSymbology::ITF14);
+    encoder->Kod = "8690050220521";
+    encoder->YaziGoster = false;
+    const int px = 2;
+    const QImage image = Render(*encoder, px);
+    std::vector<int> darkColumns;
+    for (int x = 0; x < image.width(); ++x)
+        if (qGray(image.pixel(x, image.height() / 2)) < 128)
+            darkColumns.push_back(x);
+    ASSERT_FALSE(darkColumns.empty());
+    const int symbolLeft = 15 * px;                // Render's margin
+    const int symbolRight = symbolLeft + 126 * px; // 10 + start 4 + 14 digits of 7 + stop 4 + 10
+    EXPECT_EQ(darkColumns.front(), symbolLeft - 2 * px) << "left bearer, two modules";
+    EXPECT_EQ(darkColumns[2 * px], symbolLeft + 10 * px) << "first bar after ten light modules";
+    EXPECT_EQ(darkColumns.back(), symbolRight + 2 * px - 1) << "right bearer, two modules";
+    EXPECT_EQ(darkColumns[darkColumns.size() - 1 - 2 * px], symbolRight - 10 * px - 1)
+        << "last bar ten light modules before the right bearer";
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "designer/printing/CounterTool.h"
+#include "designer/mainwindow/CounterTool.h"
 
 #include "model/document/BlockDocument.h"
 #include "model/document/TextBlock.h"

@@ -1,46 +1,53 @@
-#include "designer/printing/CounterTool.h"
-#include "designer/printing/StatusWindow.h"
+#include "designer/mainwindow/CounterTool.h"
 
 #include "model/document/BlockDocument.h"
 #include "model/document/TextBlock.h"
 #include "model/text/YaziYaz.h"
 
-#include "TestSupport.h"
-
-#include <QLabel>
+#include "ShellTestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace kalvora::app {
 namespace {
 
+// The block of the insert toolbar's "Sayaç Ekle": every value below is one the command is
+// defined to set (a 30 x 5 mm box at (1, 1) mm, Arial 10 black text, left-aligned and wrapped,
+// counting with SAYAC(1,1), no visible outline); designs made with it carry them.
+
 struct PlaceCase {
+    const char* name;
     UnitType unit;
     double one, thirty, five;
     const char* source;
 };
 
-TEST(CounterTool, PlacedAtOneMillimetreInTheDocumentUnit)
+class CounterToolPlace : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(CounterToolPlace, AtOneMillimetreInTheDocumentUnit)
 {
-    const PlaceCase cases[] = {
-        {UnitType::Millimeter, 1, 30, 5, "millimetres taken as they are"},
-        {UnitType::Inch, 1 / 25.4, 30 / 25.4, 5 / 25.4, "inches: divided by 25.4"},
-    };
-    for (const PlaceCase& c : cases) {
-        BlockDocument document;
-        document.setUnitType(c.unit);
-        Block& counter = AddCounterBlock(document);
-        ASSERT_EQ(document.root().childCount(), 1);
-        EXPECT_EQ(document.root().child(0), &counter);
-        EXPECT_NEAR(counter.Left(), c.one, 1e-6) << c.source;
-        EXPECT_NEAR(counter.Top(), c.one, 1e-6) << c.source;
-        EXPECT_NEAR(counter.Width(), c.thirty, 1e-6) << c.source;
-        EXPECT_NEAR(counter.Height(), c.five, 1e-6) << c.source;
-    }
+    testing::ensureApplication();
+    const PlaceCase& c = GetParam();
+    BlockDocument document;
+    document.setUnitType(c.unit);
+    Block& counter = AddCounterBlock(document);
+    ASSERT_EQ(document.root().childCount(), 1);
+    EXPECT_EQ(document.root().child(0), &counter);
+    EXPECT_NEAR(counter.Left(), c.one, 1e-6) << c.source;
+    EXPECT_NEAR(counter.Top(), c.one, 1e-6) << c.source;
+    EXPECT_NEAR(counter.Width(), c.thirty, 1e-6) << c.source;
+    EXPECT_NEAR(counter.Height(), c.five, 1e-6) << c.source;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, CounterToolPlace,
+    ::testing::Values(PlaceCase{"Millimetre", UnitType::Millimeter, 1, 30, 5, "millimetres taken as they are"},
+                      PlaceCase{"Inch", UnitType::Inch, 1 / 25.4, 30 / 25.4, 5 / 25.4, "inches: divided by 25.4"}),
+    [](const ::testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
 
 TEST(CounterTool, CountsWithItsExpression)
 {
+    testing::ensureApplication();
     BlockDocument document;
     document.setUnitType(UnitType::Millimeter);
     Block& counter = AddCounterBlock(document);
@@ -68,21 +75,6 @@ TEST(CounterTool, CountsWithItsExpression)
         EXPECT_EQ(s, QStringLiteral("SAYAC(1,1)"));
     EXPECT_TRUE(text->DataVeriText.isEmpty());
     EXPECT_TRUE(text->GFormat.isEmpty());
-}
-
-TEST(StatusWindow, TagTurnsToOneWhenClosed)
-{
-    Tgosteronizleme status;
-    EXPECT_EQ(status.windowTitle(), QStringLiteral("Durum"));
-    EXPECT_EQ(status.label()->font().pixelSize(), 19);
-    EXPECT_TRUE(status.label()->font().bold());
-    status.showCentred();
-    EXPECT_EQ(status.tag(), 0);
-    status.setStatus(QStringLiteral(" Etiket:          1\r Sayfa :          1"));
-    EXPECT_EQ(status.status(), QStringLiteral(" Etiket:          1\n Sayfa :          1")) << "two lines";
-    EXPECT_GE(status.width(), status.label()->sizeHint().width()) << "no digit cut off";
-    status.close();
-    EXPECT_EQ(status.tag(), 1);
 }
 
 } // namespace
