@@ -114,8 +114,10 @@ LinearLayout TBarkodITF14::Layout(const std::string& pattern) const
 {
     LinearLayout layout = LineTextLayout(pattern, Kod);
     // The bearer frame: stroked 2 modules wide and centred on this rectangle, so the bottom
-    // bearer ends at the foot of the bars and the top one rises one module above the symbol.
-    layout.bearer = LinearRect{0, 0, layout.symbolWidth, Yukseklik - XBoyut - layout.textHeight};
+    // bearer ends at the foot of the bars and the top one rises one module above the symbol. Its
+    // sides stand one module outside the symbol's box: the vertical bearers then lie just outside
+    // the ten-module quiet zones, which stay whole (GS1 General Specifications, ITF-14 bearers).
+    layout.bearer = LinearRect{-XBoyut, 0, layout.symbolWidth + 2 * XBoyut, Yukseklik - XBoyut - layout.textHeight};
     layout.bearerPenWidth = 2 * XBoyut;
     return layout;
 }

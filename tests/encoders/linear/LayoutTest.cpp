@@ -135,7 +135,9 @@ TEST(Layout, ItfFourteenBearerFrame)
     const double t = encoder.TextHeight();
     ASSERT_TRUE(layout.bearer.has_value());
     EXPECT_DOUBLE_EQ(layout.bearerPenWidth, 1.0);
-    EXPECT_DOUBLE_EQ(layout.bearer->w, layout.symbolWidth);
+    // the vertical bearers lie outside the ten-module quiet zones (GS1 General Specifications)
+    EXPECT_DOUBLE_EQ(layout.bearer->x + layout.bearerPenWidth / 2, 0);
+    EXPECT_DOUBLE_EQ(layout.bearer->x + layout.bearer->w - layout.bearerPenWidth / 2, layout.symbolWidth);
     EXPECT_DOUBLE_EQ(layout.bearer->h, 20 - 0.5 - t);
     // the frame's lower stroke ends where the bars end
     EXPECT_DOUBLE_EQ(layout.bearer->h + layout.bearerPenWidth / 2, Bottom(layout.bars[0]));

@@ -2,7 +2,7 @@
 // pictures relative to its own folder (the designer reads them from there), and the other files
 // carry no such path either. One row per file.
 
-#include "data/ConnectionString.h"
+#include "script/ConnectionString.h"
 #include "model/fileformat/BinaryStream.h"
 #include "model/fileformat/TextParser.h"
 
@@ -41,7 +41,7 @@ bool isAbsolutePath(QStringView path)
 QString pathIn(const PropertyNode& property)
 {
     if (property.path.endsWith("ConString"))
-        return data::ConnectionString::parse(property.value.text).value(u"Data Source");
+        return script::ConnectionString::parse(property.value.text).value(u"Data Source");
     return property.value.text;
 }
 

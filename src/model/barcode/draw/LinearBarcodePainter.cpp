@@ -44,11 +44,7 @@ void DrawBars(QPainter& painter, const LinearLayout& layout, const LinearPaintTo
 }
 
 // ITF-14's frame: the bar pen, two modules wide, in the colour of the bar brush. We stroke a
-// copy so the caller's pen stays as it was. The layout's frame runs along the symbol's box, whose
-// first and last ten modules are the quiet zones; a stroke centred on its sides would cover a
-// quiet-zone module on each side, and readers refuse a quiet zone under ten modules. So the
-// vertical bearers move out by half the pen: they stand just outside the quiet zones, where the
-// GS1 General Specifications put them. The horizontal bearers stay as the layout places them.
+// copy so the caller's pen stays as it was.
 void DrawBearer(QPainter& painter, const LinearLayout& layout, const LinearPaintTools& tools)
 {
     if (!layout.bearer)
@@ -59,9 +55,8 @@ void DrawBearer(QPainter& painter, const LinearLayout& layout, const LinearPaint
     pen.setWidthF(layout.bearerPenWidth);
     pen.setColor(tools.BarkodBrush.color());
     pen.setJoinStyle(Qt::MiterJoin);
-    const double half = layout.bearerPenWidth / 2;
     QPainterPath frame;
-    frame.addRect(ToRect(*layout.bearer).adjusted(-half, 0, half, 0));
+    frame.addRect(ToRect(*layout.bearer));
     painter.strokePath(frame, pen);
 }
 
