@@ -1,12 +1,13 @@
 #include "encoders/pack/PackQrEncoder.h"
 
 #include "encoders/common/GaloisField.h"
+#include "encoders/common/QrCapacity.h"
+#include "encoders/common/QrInterleave.h"
 #include "encoders/common/ReedSolomon.h"
 #include "encoders/gs1/Gs1Conversion.h"
-#include "encoders/pack/PackMessages.h"
+#include "encoders/packresult/PackMessages.h"
 #include "encoders/pack/QrDataSegment.h"
 #include "encoders/pack/QrMatrix.h"
-#include "encoders/pack/QrTables.h"
 
 #include <algorithm>
 #include <array>
@@ -15,9 +16,7 @@
 namespace kalvora::encoders::pack {
 namespace {
 
-constexpr int kMaxVersion = 40, kMaxMicroVersion = 4;
 constexpr int kFnc1First = 0b0101, kFnc1Second = 0b1001;
-constexpr std::array<int, 2> kPads{236, 17};
 
 QrSymbol failed(PackError error)
 {
@@ -51,7 +50,7 @@ struct Payload {
 Payload qrPayload(const QrSegment& s, int version, gs1::Fnc1Type fnc1, int applicationIndicator)
 {
     Payload p;
-    const int width = qrCountWidth(s.mode, version);
+    const int width = qrCountWidth(dataMode(s.mode), version);
     if (s.count >= (1 << width))
         return p;
     if (gs1::isFirstPosition(fnc1))
@@ -60,7 +59,7 @@ Payload qrPayload(const QrSegment& s, int version, gs1::Fnc1Type fnc1, int appli
         p.bits.append(kFnc1Second, 4);
         p.bits.append(static_cast<std::uint32_t>(applicationIndicator), 8);
     }
-    p.bits.append(static_cast<std::uint32_t>(qrModeIndicator(s.mode)), 4);
+    p.bits.append(static_cast<std::uint32_t>(qrModeIndicator(dataMode(s.mode))), 4);
     p.bits.append(static_cast<std::uint32_t>(s.count), width);
     p.bits.append(s.bits);
     p.valid = true;
@@ -70,14 +69,11 @@ Payload qrPayload(const QrSegment& s, int version, gs1::Fnc1Type fnc1, int appli
 Payload microPayload(const QrSegment& s, int version)
 {
     Payload p;
-    const int width = microCountWidth(s.mode, version);
+    const encoders::QrMode mode = dataMode(s.mode);
+    const int width = microQrCountWidth(mode, version);
     if (width == 0 || s.count >= (1 << width))
         return p;
-    const int modeIndex = s.mode == QrMode::QrNumeric        ? 0
-                          : s.mode == QrMode::QrAlphanumeric ? 1
-                          : s.mode == QrMode::QrBytes        ? 2
-                                                             : 3;
-    p.bits.append(static_cast<std::uint32_t>(modeIndex), microModeIndicatorWidth(version));
+    p.bits.append(static_cast<std::uint32_t>(mode), microQrModeIndicatorWidth(version));
     p.bits.append(static_cast<std::uint32_t>(s.count), width);
     p.bits.append(s.bits);
     p.valid = true;
@@ -92,51 +88,40 @@ void finishDataBits(BitBuffer& bits, int capacityBits, int terminator)
     if (bits.size() % 8 != 0)
         bits.append(0, std::min(8 - bits.size() % 8, capacityBits - bits.size()));
     for (int i = 0; bits.size() + 8 <= capacityBits; ++i)
-        bits.append(static_cast<std::uint32_t>(kPads[static_cast<std::size_t>(i % 2)]), 8);
+        bits.append(static_cast<std::uint32_t>(kQrPadCodewords[static_cast<std::size_t>(i % 2)]), 8);
     if (bits.size() < capacityBits)
         bits.append(0, capacityBits - bits.size());
 }
 
-BitBuffer interleave(const std::vector<int>& data, const QrBlockLayout& layout)
+QrLevel levelOf(QrEccLevel level)
 {
-    const GaloisField field = GaloisField::binary(0x11D);
-    const ReedSolomonEncoder rs(field, layout.eccPerBlock, 0);
-    const int shortData = layout.totalCodewords / layout.blocks - layout.eccPerBlock;
-    const int longBlocks = layout.totalCodewords % layout.blocks;
-    std::vector<std::vector<int>> blocks, checks;
-    int at = 0;
-    for (int b = 0; b < layout.blocks; ++b) {
-        const int size = shortData + (b >= layout.blocks - longBlocks ? 1 : 0);
-        blocks.emplace_back(data.begin() + at, data.begin() + at + size);
-        checks.push_back(rs.encode(blocks.back()));
-        at += size;
-    }
+    return static_cast<QrLevel>(level);
+}
+
+BitBuffer interleave(const std::vector<int>& data, int version, QrEccLevel level)
+{
     BitBuffer out;
-    for (int i = 0; i <= shortData; ++i)
-        for (const auto& block : blocks)
-            if (i < static_cast<int>(block.size()))
-                out.append(static_cast<std::uint32_t>(block[static_cast<std::size_t>(i)]), 8);
-    for (int i = 0; i < layout.eccPerBlock; ++i)
-        for (const auto& check : checks)
-            out.append(static_cast<std::uint32_t>(check[static_cast<std::size_t>(i)]), 8);
+    for (int codeword : qrInterleave(data, version, levelOf(level)))
+        out.append(static_cast<std::uint32_t>(codeword), 8);
     return out;
 }
 
 QrSymbol buildQr(const QrSegment& segment, const QrParams& params, int applicationIndicator)
 {
-    const int fixed = params.version >= 1 && params.version <= kMaxVersion ? params.version : 0;
-    for (int v = fixed ? fixed : 1; v <= (fixed ? fixed : kMaxVersion); ++v) {
+    const int fixed = params.version >= 1 && params.version <= kQrMaxVersion ? params.version : 0;
+    for (int v = fixed ? fixed : 1; v <= (fixed ? fixed : kQrMaxVersion); ++v) {
         Payload p = qrPayload(segment, v, params.fnc1Type, applicationIndicator);
-        const QrBlockLayout layout = qrBlockLayout(v, params.eccLevel);
-        if (!p.valid || p.bits.size() > layout.dataCodewords * 8) {
+        const int dataCodewords = qrBlockLayout(v, levelOf(params.eccLevel)).dataCodewords();
+        if (!p.valid || p.bits.size() > dataCodewords * 8) {
             if (fixed)
-                return failed(makeError(PackErrorCode::erOutOfMaxCapacity,
-                                        messages::codewordCapacityOvercome(layout.dataCodewords)));
+                return failed(
+                    makeError(PackErrorCode::erOutOfMaxCapacity, messages::codewordCapacityOvercome(dataCodewords)));
             continue;
         }
-        finishDataBits(p.bits, layout.dataCodewords * 8, 4);
+        finishDataBits(p.bits, dataCodewords * 8, 4);
         QrSymbol symbol;
-        symbol.modules = buildQrMatrix(v, params.eccLevel, params.mask, interleave(p.bits.toBytes(), layout));
+        symbol.modules =
+            buildQrMatrix(v, params.eccLevel, params.mask, interleave(p.bits.toBytes(), v, params.eccLevel));
         symbol.version = v;
         symbol.mode = segment.mode;
         return symbol;
@@ -158,7 +143,7 @@ int microMaskOf(int mask)
 
 BitBuffer microCodewordBits(const BitBuffer& data, int version, QrEccLevel level)
 {
-    const int dataBits = microQrDataBits(version, level);
+    const int dataBits = microQrDataBits(version, levelOf(level));
     const std::vector<int> bytes = data.toBytes();
     const int eccCount = microQrTotalCodewords(version) - static_cast<int>(bytes.size());
     const GaloisField field = GaloisField::binary(0x11D);
@@ -173,10 +158,10 @@ BitBuffer microCodewordBits(const BitBuffer& data, int version, QrEccLevel level
 
 QrSymbol buildMicroQr(const QrSegment& segment, const QrParams& params)
 {
-    const int requested = std::min(params.version, kMaxMicroVersion);
+    const int requested = std::min(params.version, kMicroQrMaxVersion);
     const int fixed = requested >= 1 ? requested : 0;
-    for (int v = fixed ? fixed : 1; v <= (fixed ? fixed : kMaxMicroVersion); ++v) {
-        const int capacity = microQrDataBits(v, params.eccLevel);
+    for (int v = fixed ? fixed : 1; v <= (fixed ? fixed : kMicroQrMaxVersion); ++v) {
+        const int capacity = microQrDataBits(v, levelOf(params.eccLevel));
         Payload p = microPayload(segment, v);
         if (capacity == 0 || !p.valid || p.bits.size() > capacity) {
             if (fixed)

@@ -1,24 +1,14 @@
 #include "encoders/pack/QrMatrix.h"
 
-#include "encoders/pack/QrTables.h"
+#include "encoders/common/QrAlignmentCentres.h"
+#include "encoders/common/QrCapacity.h"
+#include "encoders/common/QrFormatInfo.h"
+#include "encoders/common/QrMaskPatterns.h"
 
 #include <array>
 
 namespace kalvora::encoders::pack {
 namespace {
-
-constexpr int kFormatPolynomial = 0x537, kVersionPolynomial = 0x1F25;
-constexpr int kQrFormatMask = 0x5412, kMicroFormatMask = 0x4445;
-constexpr std::array<int, 4> kMicroMaskPatterns{1, 4, 6, 7};
-
-int bchRemainder(int value, int polynomial, int degree)
-{
-    int v = value << degree;
-    for (int bit = 31; bit >= degree; --bit)
-        if (v & (1 << bit))
-            v ^= polynomial << (bit - degree);
-    return v;
-}
 
 // The symbol under construction and which of its modules are function patterns.
 struct Canvas {
@@ -64,7 +54,7 @@ void drawQrFunctions(Canvas& c, int version)
         c.set(6, i, i % 2 == 0);
         c.set(i, 6, i % 2 == 0);
     }
-    const std::vector<int> centres = qrAlignmentCentres(version);
+    const std::span<const int> centres = qrAlignmentCentres(version);
     for (int r : centres)
         for (int k : centres) {
             const bool nearFinder =
@@ -90,7 +80,7 @@ void placeBits(Canvas& c, const BitBuffer& bits, bool skipTimingColumn, int mask
                     continue;
                 bool dark = index < bits.size() && bits.at(index);
                 ++index;
-                if (qrMaskApplies(maskPattern, row, col))
+                if (qrMaskCondition(maskPattern, row, col))
                     dark = !dark;
                 c.modules.set(col, row, dark);
             }
@@ -141,37 +131,11 @@ void drawMicroFormat(Canvas& c, int format)
 
 } // namespace
 
-int qrFormatBits(int data5, int xorMask)
-{
-    return ((data5 << 10) | bchRemainder(data5, kFormatPolynomial, 10)) ^ xorMask;
-}
-
-int qrVersionBits(int version)
-{
-    return (version << 12) | bchRemainder(version, kVersionPolynomial, 12);
-}
-
-bool qrMaskApplies(int mask, int i, int j)
-{
-    switch (mask) {
-    case 0: return (i + j) % 2 == 0;
-    case 1: return i % 2 == 0;
-    case 2: return j % 3 == 0;
-    case 3: return (i + j) % 3 == 0;
-    case 4: return (i / 2 + j / 3) % 2 == 0;
-    case 5: return (i * j) % 2 + (i * j) % 3 == 0;
-    case 6: return ((i * j) % 2 + (i * j) % 3) % 2 == 0;
-    default: return ((i * j) % 3 + (i + j) % 2) % 2 == 0;
-    }
-}
-
 BitMatrix buildQrMatrix(int version, QrEccLevel level, int mask, const BitBuffer& bits)
 {
-    Canvas c(17 + 4 * version);
+    Canvas c(qrSize(version));
     drawQrFunctions(c, version);
-    static constexpr std::array<int, 4> kLevelBits{1, 0, 3, 2}; // L 01, M 00, Q 11, H 10
-    const int format = qrFormatBits((kLevelBits[static_cast<std::size_t>(level)] << 3) | mask, kQrFormatMask);
-    drawQrFormat(c, format); // reserves the format areas before the data go in
+    drawQrFormat(c, qrFormatBits(static_cast<QrLevel>(level), mask)); // reserves the format areas before the data go in
     drawQrVersion(c, version);
     placeBits(c, bits, true, mask);
     return std::move(c.modules);
@@ -179,15 +143,15 @@ BitMatrix buildQrMatrix(int version, QrEccLevel level, int mask, const BitBuffer
 
 BitMatrix buildMicroQrMatrix(int version, int symbolNumber, int microMask, const BitBuffer& bits)
 {
-    const int n = 9 + 2 * version;
+    const int n = microQrSize(version);
     Canvas c(n);
     drawFinder(c, 0, 0);
     for (int i = 8; i < n; ++i) {
         c.set(0, i, i % 2 == 0);
         c.set(i, 0, i % 2 == 0);
     }
-    drawMicroFormat(c, qrFormatBits((symbolNumber << 2) | microMask, kMicroFormatMask));
-    placeBits(c, bits, false, kMicroMaskPatterns[static_cast<std::size_t>(microMask)]);
+    drawMicroFormat(c, microQrFormatBits(symbolNumber, microMask));
+    placeBits(c, bits, false, kMicroQrMaskPatterns[static_cast<std::size_t>(microMask)]);
     return std::move(c.modules);
 }
 

@@ -13,12 +13,4 @@ BitMatrix buildQrMatrix(int version, QrEccLevel level, int mask, const BitBuffer
 // Micro QR M1-M4 (version 1-4), symbol number 0-7 of the version and level, Micro mask 0-3.
 BitMatrix buildMicroQrMatrix(int version, int symbolNumber, int microMask, const BitBuffer& bits);
 
-// BCH code of the format information (15 bits, masks 0x5412 for QR and 0x4445 for Micro QR) and of
-// the version information (18 bits).
-int qrFormatBits(int data5, int xorMask);
-int qrVersionBits(int version);
-
-// Mask pattern condition of reference 0-7 at row i, column j.
-bool qrMaskApplies(int mask, int i, int j);
-
 } // namespace kalvora::encoders::pack

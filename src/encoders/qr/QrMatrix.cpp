@@ -1,5 +1,9 @@
 #include "encoders/qr/QrMatrix.h"
 
+#include "encoders/common/QrAlignmentCentres.h"
+#include "encoders/common/QrFormatInfo.h"
+#include "encoders/common/QrMaskPatterns.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -35,10 +39,7 @@ void drawAlignment(QrMatrix& m, int cx, int cy)
 
 void drawVersion(QrMatrix& m, int version)
 {
-    int rem = version; // BCH(18, 6) with generator 0x1F25
-    for (int i = 0; i < 12; ++i)
-        rem = (rem << 1) ^ ((rem >> 11) * 0x1F25);
-    const long bits = long(version) << 12 | rem;
+    const int bits = qrVersionBits(version);
     const int n = m.modules.width();
     for (int i = 0; i < 18; ++i) {
         const bool dark = (bits >> i) & 1;
@@ -48,27 +49,6 @@ void drawVersion(QrMatrix& m, int version)
     }
 }
 
-// ISO/IEC 18004 Table 10; i is the row, j the column.
-template <int Mask> bool maskBit(int i, int j)
-{
-    if constexpr (Mask == 0)
-        return (i + j) % 2 == 0;
-    if constexpr (Mask == 1)
-        return i % 2 == 0;
-    if constexpr (Mask == 2)
-        return j % 3 == 0;
-    if constexpr (Mask == 3)
-        return (i + j) % 3 == 0;
-    if constexpr (Mask == 4)
-        return (i / 2 + j / 3) % 2 == 0;
-    if constexpr (Mask == 5)
-        return (i * j) % 2 + (i * j) % 3 == 0;
-    if constexpr (Mask == 6)
-        return ((i * j) % 2 + (i * j) % 3) % 2 == 0;
-    if constexpr (Mask == 7)
-        return ((i + j) % 2 + (i * j) % 3) % 2 == 0;
-}
-
 template <int Mask> void applyMask(QrMatrix& m)
 {
     const int n = m.modules.width();
@@ -76,7 +56,7 @@ template <int Mask> void applyMask(QrMatrix& m)
         const std::uint8_t* function = m.function.row(y);
         std::uint8_t* row = m.modules.row(y);
         for (int x = 0; x < n; ++x)
-            row[x] ^= std::uint8_t(!function[x] && maskBit<Mask>(y, x));
+            row[x] ^= std::uint8_t(!function[x] && qrMaskCondition<Mask>(y, x));
     }
 }
 
@@ -137,12 +117,7 @@ void qrApplyMask(QrMatrix& m, int mask)
 
 void qrDrawFormat(QrMatrix& m, QrLevel level, int mask)
 {
-    constexpr int levelBits[4] = {0b01, 0b00, 0b11, 0b10};
-    const int data = levelBits[int(level)] << 3 | mask;
-    int rem = data; // BCH(15, 5) with generator 0x537
-    for (int i = 0; i < 10; ++i)
-        rem = (rem << 1) ^ ((rem >> 9) * 0x537);
-    const int bits = (data << 10 | rem) ^ 0x5412;
+    const int bits = qrFormatBits(level, mask);
     const int n = m.modules.width();
     auto bit = [bits](int i) { return ((bits >> i) & 1) != 0; };
     for (int i = 0; i <= 5; ++i)

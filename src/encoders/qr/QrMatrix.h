@@ -1,7 +1,7 @@
 #pragma once
 
 #include "encoders/common/BitMatrix.h"
-#include "encoders/qr/QrTables.h"
+#include "encoders/common/QrCapacity.h"
 
 #include <span>
 

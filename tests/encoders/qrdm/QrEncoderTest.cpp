@@ -1,6 +1,6 @@
 #include "encoders/common/ZintReference.h"
 #include "encoders/common/ZxingDecode.h"
-#include "encoders/qr/QrCodewords.h"
+#include "encoders/common/QrInterleave.h"
 #include "encoders/qr/QrMaskScore.h"
 #include "encoders/qr/TBarkodQrcode.h"
 #include "encoders/qrdm/QrTestData.h"

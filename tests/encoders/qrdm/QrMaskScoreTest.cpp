@@ -1,4 +1,4 @@
-#include "encoders/qr/QrCodewords.h"
+#include "encoders/common/QrInterleave.h"
 #include "encoders/qr/QrMaskScore.h"
 #include "encoders/qr/QrSegment.h"
 #include "encoders/qrdm/QrMaskScoreSlow.h"

@@ -1,4 +1,4 @@
-#include "encoders/qr/QrCodewords.h"
+#include "encoders/common/QrInterleave.h"
 
 #include "encoders/common/GaloisField.h"
 #include "encoders/common/ReedSolomon.h"
