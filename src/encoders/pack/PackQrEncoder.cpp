@@ -3,11 +3,12 @@
 #include "encoders/common/GaloisField.h"
 #include "encoders/common/QrCapacity.h"
 #include "encoders/common/QrInterleave.h"
+#include "encoders/common/QrMaskPatterns.h"
+#include "encoders/common/QrMatrix.h"
 #include "encoders/common/ReedSolomon.h"
 #include "encoders/gs1/Gs1Conversion.h"
 #include "encoders/packresult/PackMessages.h"
 #include "encoders/pack/QrDataSegment.h"
-#include "encoders/pack/QrMatrix.h"
 
 #include <algorithm>
 #include <array>
@@ -98,12 +99,13 @@ QrLevel levelOf(QrEccLevel level)
     return static_cast<QrLevel>(level);
 }
 
-BitBuffer interleave(const std::vector<int>& data, int version, QrEccLevel level)
+BitMatrix qrModules(int version, QrEccLevel level, int mask, std::span<const int> codewords)
 {
-    BitBuffer out;
-    for (int codeword : qrInterleave(data, version, levelOf(level)))
-        out.append(static_cast<std::uint32_t>(codeword), 8);
-    return out;
+    QrMatrix m = qrFunctionPatterns(version);
+    qrPlaceCodewords(m, codewords);
+    qrApplyMask(m, mask);
+    qrDrawFormat(m, levelOf(level), mask);
+    return std::move(m.modules);
 }
 
 QrSymbol buildQr(const QrSegment& segment, const QrParams& params, int applicationIndicator)
@@ -120,8 +122,8 @@ QrSymbol buildQr(const QrSegment& segment, const QrParams& params, int applicati
         }
         finishDataBits(p.bits, dataCodewords * 8, 4);
         QrSymbol symbol;
-        symbol.modules =
-            buildQrMatrix(v, params.eccLevel, params.mask, interleave(p.bits.toBytes(), v, params.eccLevel));
+        const std::vector<int> codewords = qrInterleave(p.bits.toBytes(), v, levelOf(params.eccLevel));
+        symbol.modules = qrModules(v, params.eccLevel, params.mask, codewords);
         symbol.version = v;
         symbol.mode = segment.mode;
         return symbol;
@@ -141,7 +143,9 @@ int microMaskOf(int mask)
     return mask == 4 ? 1 : mask == 6 ? 2 : mask == 7 ? 3 : 0;
 }
 
-BitBuffer microCodewordBits(const BitBuffer& data, int version, QrEccLevel level)
+// Data bits and check codewords as one bit stream cut into bytes: the 4-bit last data codeword of
+// M1 and M3 shifts the check codewords by half a byte.
+std::vector<int> microCodewords(const BitBuffer& data, int version, QrEccLevel level)
 {
     const int dataBits = microQrDataBits(version, levelOf(level));
     const std::vector<int> bytes = data.toBytes();
@@ -153,7 +157,16 @@ BitBuffer microCodewordBits(const BitBuffer& data, int version, QrEccLevel level
         out.append(data.at(i) ? 1 : 0, 1);
     for (int c : check)
         out.append(static_cast<std::uint32_t>(c), 8);
-    return out;
+    return out.toBytes();
+}
+
+BitMatrix microQrModules(int version, QrEccLevel level, int microMask, std::span<const int> codewords)
+{
+    QrMatrix m = microQrFunctionPatterns(version);
+    microQrPlaceCodewords(m, codewords);
+    qrApplyMask(m, kMicroQrMaskPatterns[static_cast<std::size_t>(microMask)]);
+    microQrDrawFormat(m, microSymbolNumber(version, level), microMask);
+    return std::move(m.modules);
 }
 
 QrSymbol buildMicroQr(const QrSegment& segment, const QrParams& params)
@@ -171,8 +184,8 @@ QrSymbol buildMicroQr(const QrSegment& segment, const QrParams& params)
         }
         finishDataBits(p.bits, capacity, 2 * v + 1);
         QrSymbol symbol;
-        symbol.modules = buildMicroQrMatrix(v, microSymbolNumber(v, params.eccLevel), microMaskOf(params.mask),
-                                            microCodewordBits(p.bits, v, params.eccLevel));
+        symbol.modules =
+            microQrModules(v, params.eccLevel, microMaskOf(params.mask), microCodewords(p.bits, v, params.eccLevel));
         symbol.version = v;
         symbol.mode = segment.mode;
         return symbol;

@@ -1,4 +1,4 @@
-#include "encoders/qr/QrMatrix.h"
+#include "encoders/common/QrMatrix.h"
 
 #include "encoders/common/QrAlignmentCentres.h"
 #include "encoders/common/QrFormatInfo.h"
@@ -60,6 +60,31 @@ template <int Mask> void applyMask(QrMatrix& m)
     }
 }
 
+// The bits of the codewords, most significant first, up and down two-module columns from the
+// bottom right, skipping function modules (ISO/IEC 18004 7.7.3); QR Code passes over the vertical
+// timing pattern in column 6. Modules left over stay light.
+void placeBits(QrMatrix& m, std::span<const int> codewords, bool skipColumn6)
+{
+    const int n = m.modules.width();
+    const long total = long(codewords.size()) * 8;
+    long i = 0;
+    bool upward = true;
+    for (int right = n - 1; right >= 1; right -= 2, upward = !upward) {
+        if (skipColumn6 && right == 6)
+            right = 5;
+        for (int vert = 0; vert < n; ++vert) {
+            const int y = upward ? n - 1 - vert : vert;
+            for (int x = right; x >= right - 1; --x) {
+                if (m.function.get(x, y))
+                    continue;
+                const bool dark = i < total && ((codewords[i >> 3] >> (7 - (i & 7))) & 1);
+                m.modules.set(x, y, dark);
+                ++i;
+            }
+        }
+    }
+}
+
 } // namespace
 
 QrMatrix qrFunctionPatterns(int version)
@@ -85,26 +110,27 @@ QrMatrix qrFunctionPatterns(int version)
     return m;
 }
 
+QrMatrix microQrFunctionPatterns(int version)
+{
+    const int n = microQrSize(version);
+    QrMatrix m{BitMatrix(n, n), BitMatrix(n, n)};
+    drawFinder(m, 3, 3);
+    for (int i = 8; i < n; ++i) {
+        setFunction(m, i, 0, i % 2 == 0);
+        setFunction(m, 0, i, i % 2 == 0);
+    }
+    microQrDrawFormat(m, 0, 0); // reserves the area; redrawn with the real values
+    return m;
+}
+
 void qrPlaceCodewords(QrMatrix& m, std::span<const int> codewords)
 {
-    const int n = m.modules.width();
-    const long total = long(codewords.size()) * 8;
-    long i = 0;
-    for (int right = n - 1; right >= 1; right -= 2) {
-        if (right == 6)
-            right = 5;
-        const bool upward = ((right + 1) & 2) == 0;
-        for (int vert = 0; vert < n; ++vert) {
-            const int y = upward ? n - 1 - vert : vert;
-            for (int x = right; x >= right - 1; --x) {
-                if (m.function.get(x, y))
-                    continue;
-                const bool dark = i < total && ((codewords[i >> 3] >> (7 - (i & 7))) & 1);
-                m.modules.set(x, y, dark);
-                ++i;
-            }
-        }
-    }
+    placeBits(m, codewords, true);
+}
+
+void microQrPlaceCodewords(QrMatrix& m, std::span<const int> codewords)
+{
+    placeBits(m, codewords, false);
 }
 
 void qrApplyMask(QrMatrix& m, int mask)
@@ -132,6 +158,18 @@ void qrDrawFormat(QrMatrix& m, QrLevel level, int mask)
     for (int i = 8; i < 15; ++i)
         setFunction(m, 8, n - 15 + i, bit(i));
     setFunction(m, 8, n - 8, true);
+}
+
+void microQrDrawFormat(QrMatrix& m, int symbolNumber, int microMask)
+{
+    const int bits = microQrFormatBits(symbolNumber, microMask);
+    for (int i = 0; i < 15; ++i) {
+        const bool dark = ((bits >> (14 - i)) & 1) != 0;
+        if (i < 8)
+            setFunction(m, i + 1, 8, dark);
+        else
+            setFunction(m, 8, 15 - i, dark);
+    }
 }
 
 } // namespace kalvora::encoders
