@@ -1,12 +1,7 @@
 #include "encoders/common/QrDataModes.h"
 
-#include <cstddef>
-#include <string_view>
-
 namespace kalvora::encoders {
 namespace {
-
-constexpr std::string_view kAlphanumeric = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ $%*+-./:";
 
 std::size_t row(QrMode mode)
 {
@@ -41,10 +36,16 @@ int microQrCountWidth(QrMode mode, int version)
     return kWidths[row(mode)][static_cast<std::size_t>(version - 1)];
 }
 
-int qrAlphanumericValue(unsigned char c)
+int qrKanjiValue(unsigned char high, unsigned char low)
 {
-    const auto at = kAlphanumeric.find(static_cast<char>(c));
-    return at == std::string_view::npos ? -1 : static_cast<int>(at);
+    int v = (high << 8) | low;
+    if (v >= 0x8140 && v <= 0x9FFC)
+        v -= 0x8140;
+    else if (v >= 0xE040 && v <= 0xEBBF)
+        v -= 0xC140;
+    else
+        return -1;
+    return (v >> 8) * 0xC0 + (v & 0xFF);
 }
 
 } // namespace kalvora::encoders

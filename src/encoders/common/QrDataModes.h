@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <string_view>
 
 namespace kalvora::encoders {
 
@@ -18,7 +21,40 @@ int microQrModeIndicatorWidth(int version);
 int microQrCountWidth(QrMode mode, int version);
 
 // Value of a character in alphanumeric mode (ISO/IEC 18004 Table 5), or -1 outside the 45.
-int qrAlphanumericValue(unsigned char c);
+inline int qrAlphanumericValue(unsigned char c)
+{
+    constexpr std::string_view kAlphanumeric = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ $%*+-./:";
+    const auto at = kAlphanumeric.find(static_cast<char>(c));
+    return at == std::string_view::npos ? -1 : static_cast<int>(at);
+}
+
+// The data bits of numeric mode (ISO/IEC 18004 7.4.3): every three digits as a 10-bit number, two
+// left over in 7 bits, one in 4. put(value, width) takes them in order.
+template <class Put> void qrNumericBits(std::string_view digits, Put&& put)
+{
+    for (std::size_t i = 0; i < digits.size(); i += 3) {
+        const std::size_t n = std::min<std::size_t>(3, digits.size() - i);
+        int value = 0;
+        for (std::size_t k = 0; k < n; ++k)
+            value = value * 10 + (digits[i + k] - '0');
+        put(value, n == 3 ? 10 : n == 2 ? 7 : 4);
+    }
+}
+
+// The data bits of alphanumeric mode (ISO/IEC 18004 7.4.4): every two characters as 45 v1 + v2 in
+// 11 bits, one left over in 6.
+template <class Put> void qrAlphanumericBits(std::string_view chars, Put&& put)
+{
+    std::size_t i = 0;
+    for (; i + 1 < chars.size(); i += 2)
+        put(qrAlphanumericValue(chars[i]) * 45 + qrAlphanumericValue(chars[i + 1]), 11);
+    if (i < chars.size())
+        put(qrAlphanumericValue(chars[i]), 6);
+}
+
+// The 13-bit Kanji mode value of a Shift JIS double-byte character (ISO/IEC 18004 7.4.6), or -1
+// outside 0x8140-0x9FFC and 0xE040-0xEBBF.
+int qrKanjiValue(unsigned char high, unsigned char low);
 
 // The pad codewords that fill the data capacity, alternately (ISO/IEC 18004 7.4.10).
 inline constexpr std::array<int, 2> kQrPadCodewords{236, 17};

@@ -1,11 +1,9 @@
 #include "encoders/pack/PackQrEncoder.h"
 
-#include "encoders/common/GaloisField.h"
 #include "encoders/common/QrCapacity.h"
 #include "encoders/common/QrInterleave.h"
 #include "encoders/common/QrMaskPatterns.h"
 #include "encoders/common/QrMatrix.h"
-#include "encoders/common/ReedSolomon.h"
 #include "encoders/gs1/Gs1Conversion.h"
 #include "encoders/packresult/PackMessages.h"
 #include "encoders/pack/QrDataSegment.h"
@@ -150,8 +148,7 @@ std::vector<int> microCodewords(const BitBuffer& data, int version, QrEccLevel l
     const int dataBits = microQrDataBits(version, levelOf(level));
     const std::vector<int> bytes = data.toBytes();
     const int eccCount = microQrTotalCodewords(version) - static_cast<int>(bytes.size());
-    const GaloisField field = GaloisField::binary(0x11D);
-    const std::vector<int> check = ReedSolomonEncoder(field, eccCount, 0).encode(bytes);
+    const std::vector<int> check = qrCheckCodewords(bytes, eccCount);
     BitBuffer out;
     for (int i = 0; i < dataBits; ++i)
         out.append(data.at(i) ? 1 : 0, 1);

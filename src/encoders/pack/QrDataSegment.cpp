@@ -11,19 +11,6 @@ bool isDigit(unsigned char c)
     return c >= '0' && c <= '9';
 }
 
-// Shift JIS double-byte value of a Kanji pair in the 13-bit form of the standard, or -1.
-int kanjiValue(unsigned char high, unsigned char low)
-{
-    int v = (high << 8) | low;
-    if (v >= 0x8140 && v <= 0x9FFC)
-        v -= 0x8140;
-    else if (v >= 0xE040 && v <= 0xEBBF)
-        v -= 0xC140;
-    else
-        return -1;
-    return (v >> 8) * 0xC0 + (v & 0xFF);
-}
-
 bool fitsMode(QrMode mode, unsigned char c, bool gs1)
 {
     switch (mode) {
@@ -46,12 +33,8 @@ QrMode automaticMode(std::string_view bytes, bool gs1)
 
 void writeNumeric(QrSegment& s)
 {
-    const std::string& d = s.chars;
-    for (std::size_t i = 0; i < d.size(); i += 3) {
-        const std::size_t n = std::min<std::size_t>(3, d.size() - i);
-        s.bits.append(static_cast<std::uint32_t>(std::stoi(d.substr(i, n))), n == 3 ? 10 : n == 2 ? 7 : 4);
-    }
-    s.count = static_cast<int>(d.size());
+    qrNumericBits(s.chars, [&s](int value, int width) { s.bits.append(static_cast<std::uint32_t>(value), width); });
+    s.count = static_cast<int>(s.chars.size());
 }
 
 void writeAlphanumeric(QrSegment& s, bool gs1)
@@ -66,11 +49,7 @@ void writeAlphanumeric(QrSegment& s, bool gs1)
             chars += c;
     }
     s.chars = chars;
-    for (std::size_t i = 0; i + 1 < chars.size(); i += 2)
-        s.bits.append(
-            static_cast<std::uint32_t>(qrAlphanumericValue(chars[i]) * 45 + qrAlphanumericValue(chars[i + 1])), 11);
-    if (chars.size() % 2 != 0)
-        s.bits.append(static_cast<std::uint32_t>(qrAlphanumericValue(chars.back())), 6);
+    qrAlphanumericBits(chars, [&s](int value, int width) { s.bits.append(static_cast<std::uint32_t>(value), width); });
     s.count = static_cast<int>(chars.size());
 }
 
@@ -78,8 +57,9 @@ void writeKanji(QrSegment& s)
 {
     const std::string& d = s.chars;
     for (std::size_t i = 0; i < d.size(); i += 2) {
-        const int v =
-            i + 1 < d.size() ? kanjiValue(static_cast<unsigned char>(d[i]), static_cast<unsigned char>(d[i + 1])) : -1;
+        const int v = i + 1 < d.size()
+                          ? qrKanjiValue(static_cast<unsigned char>(d[i]), static_cast<unsigned char>(d[i + 1]))
+                          : -1;
         if (v < 0) {
             const auto bad = static_cast<unsigned char>(d[i]);
             s.error = makeError(PackErrorCode::erCharOutOfSet, messages::charOutOfSet(static_cast<int>(i) + 1, bad),

@@ -37,26 +37,6 @@ private:
     long bits_ = 0;
 };
 
-void putNumeric(BitWriter& out, std::string_view bytes)
-{
-    for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
-        int value = 0;
-        for (std::size_t k = 0; k < n; ++k)
-            value = value * 10 + (bytes[i + k] - '0');
-        out.put(value, n == 3 ? 10 : n == 2 ? 7 : 4);
-    }
-}
-
-void putAlphanumeric(BitWriter& out, std::string_view bytes)
-{
-    std::size_t i = 0;
-    for (; i + 1 < bytes.size(); i += 2)
-        out.put(alphanumericValue(bytes[i]) * 45 + alphanumericValue(bytes[i + 1]), 11);
-    if (i < bytes.size())
-        out.put(alphanumericValue(bytes[i]), 6);
-}
-
 } // namespace
 
 QrMode chooseQrMode(std::string_view bytes)
@@ -94,11 +74,12 @@ std::vector<int> qrDataCodewords(std::string_view bytes, QrMode mode, int versio
 {
     const long capacity = 8L * qrBlockLayout(version, level).dataCodewords();
     BitWriter out;
+    auto put = [&out](int value, int width) { out.put(value, width); };
     out.put(qrModeIndicator(mode), 4);
     out.put(int(bytes.size()), qrCountWidth(mode, version));
     switch (mode) {
-    case QrMode::Numeric: putNumeric(out, bytes); break;
-    case QrMode::Alphanumeric: putAlphanumeric(out, bytes); break;
+    case QrMode::Numeric: qrNumericBits(bytes, put); break;
+    case QrMode::Alphanumeric: qrAlphanumericBits(bytes, put); break;
     default: // byte mode
         for (char c : bytes)
             out.put(static_cast<unsigned char>(c), 8);
