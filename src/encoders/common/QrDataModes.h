@@ -12,6 +12,9 @@ enum class QrMode { Numeric, Alphanumeric, Byte, Kanji };
 
 // 4-bit mode indicator of QR Code (ISO/IEC 18004 Table 2).
 int qrModeIndicator(QrMode mode);
+// Mode indicators of FNC1 in first and in second position (ISO/IEC 18004 Table 2); QR Code only.
+inline constexpr int kQrFnc1FirstIndicator = 0b0101;
+inline constexpr int kQrFnc1SecondIndicator = 0b1001;
 // Bits of the character count indicator for version 1-40 (ISO/IEC 18004 Table 3).
 int qrCountWidth(QrMode mode, int version);
 
@@ -19,6 +22,14 @@ int qrCountWidth(QrMode mode, int version);
 // in version - 1 bits (Table 2); the count width is 0 where the version lacks the mode (Table 3).
 int microQrModeIndicatorWidth(int version);
 int microQrCountWidth(QrMode mode, int version);
+
+// Zero bits of the terminator that ends the data (ISO/IEC 18004 Table 2), fewer where the
+// capacity ends first: 4 in QR Code, 3, 5, 7 and 9 in Micro QR M1-M4.
+inline constexpr int kQrTerminatorBits = 4;
+inline int microQrTerminatorBits(int version)
+{
+    return 2 * version + 1;
+}
 
 // Value of a character in alphanumeric mode (ISO/IEC 18004 Table 5), or -1 outside the 45.
 inline int qrAlphanumericValue(unsigned char c)

@@ -15,8 +15,6 @@
 namespace kalvora::encoders::pack {
 namespace {
 
-constexpr int kFnc1First = 0b0101, kFnc1Second = 0b1001;
-
 QrSymbol failed(PackError error)
 {
     QrSymbol symbol;
@@ -53,9 +51,9 @@ Payload qrPayload(const QrSegment& s, int version, gs1::Fnc1Type fnc1, int appli
     if (s.count >= (1 << width))
         return p;
     if (gs1::isFirstPosition(fnc1))
-        p.bits.append(kFnc1First, 4);
+        p.bits.append(kQrFnc1FirstIndicator, 4);
     else if (fnc1 == gs1::Fnc1Type::fnc1SecondPosition) {
-        p.bits.append(kFnc1Second, 4);
+        p.bits.append(kQrFnc1SecondIndicator, 4);
         p.bits.append(static_cast<std::uint32_t>(applicationIndicator), 8);
     }
     p.bits.append(static_cast<std::uint32_t>(qrModeIndicator(dataMode(s.mode))), 4);
@@ -118,7 +116,7 @@ QrSymbol buildQr(const QrSegment& segment, const QrParams& params, int applicati
                     makeError(PackErrorCode::erOutOfMaxCapacity, messages::codewordCapacityOvercome(dataCodewords)));
             continue;
         }
-        finishDataBits(p.bits, dataCodewords * 8, 4);
+        finishDataBits(p.bits, dataCodewords * 8, kQrTerminatorBits);
         QrSymbol symbol;
         const std::vector<int> codewords = qrInterleave(p.bits.toBytes(), v, levelOf(params.eccLevel));
         symbol.modules = qrModules(v, params.eccLevel, params.mask, codewords);
@@ -179,7 +177,7 @@ QrSymbol buildMicroQr(const QrSegment& segment, const QrParams& params)
                                         messages::codewordCapacityOvercome((capacity + 7) / 8)));
             continue;
         }
-        finishDataBits(p.bits, capacity, 2 * v + 1);
+        finishDataBits(p.bits, capacity, microQrTerminatorBits(v));
         QrSymbol symbol;
         symbol.modules =
             microQrModules(v, params.eccLevel, microMaskOf(params.mask), microCodewords(p.bits, v, params.eccLevel));

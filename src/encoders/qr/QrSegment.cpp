@@ -85,7 +85,7 @@ std::vector<int> qrDataCodewords(std::string_view bytes, QrMode mode, int versio
             out.put(static_cast<unsigned char>(c), 8);
         break;
     }
-    out.put(0, int(std::min<long>(4, capacity - out.bits()))); // terminator
+    out.put(0, int(std::min<long>(kQrTerminatorBits, capacity - out.bits())));
     out.put(0, int((8 - out.bits() % 8) % 8));
     std::vector<int> codewords = out.take();
     for (std::size_t i = 0; long(codewords.size()) * 8 < capacity; ++i)
