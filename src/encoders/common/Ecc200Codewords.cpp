@@ -11,16 +11,6 @@ int randomise253(int value, int position)
 
 } // namespace
 
-void appendEcc200AsciiByte(std::vector<int>& out, std::uint8_t value)
-{
-    if (value < 128) {
-        out.push_back(value + 1);
-    } else {
-        out.push_back(kEcc200UpperShift);
-        out.push_back(value - 127);
-    }
-}
-
 void appendEcc200Base256Length(std::vector<int>& out, std::size_t length)
 {
     if (length <= 249) {
@@ -29,12 +19,6 @@ void appendEcc200Base256Length(std::vector<int>& out, std::size_t length)
         out.push_back(static_cast<int>(length / 250 + 249));
         out.push_back(static_cast<int>(length % 250));
     }
-}
-
-int ecc200Randomise255(int value, int position)
-{
-    const int r = value + ((149 * position) % 255) + 1;
-    return r <= 255 ? r : r - 256;
 }
 
 void appendEcc200Pads(std::vector<int>& codewords, int capacity)

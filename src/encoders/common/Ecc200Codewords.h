@@ -20,7 +20,15 @@ inline constexpr int kEcc200Unlatch = 254;
 
 // ASCII encodation of one byte (ISO/IEC 16022 5.2.3): 0-127 as value + 1, 128-255 as Upper Shift
 // and value - 127.
-void appendEcc200AsciiByte(std::vector<int>& out, std::uint8_t value);
+inline void appendEcc200AsciiByte(std::vector<int>& out, std::uint8_t value)
+{
+    if (value < 128) {
+        out.push_back(value + 1);
+    } else {
+        out.push_back(kEcc200UpperShift);
+        out.push_back(value - 127);
+    }
+}
 // ASCII encodation of two digits in one codeword: 130 + their value 00-99.
 inline int ecc200DigitPair(std::uint8_t first, std::uint8_t second)
 {
@@ -32,7 +40,11 @@ inline int ecc200DigitPair(std::uint8_t first, std::uint8_t second)
 void appendEcc200Base256Length(std::vector<int>& out, std::size_t length);
 // The 255-state randomising of a Base 256 codeword at its 1-based position in the data codewords
 // (ISO/IEC 16022 Annex B).
-int ecc200Randomise255(int value, int position);
+inline int ecc200Randomise255(int value, int position)
+{
+    const int r = value + ((149 * position) % 255) + 1;
+    return r <= 255 ? r : r - 256;
+}
 // Pads up to the data capacity (ISO/IEC 16022 5.2.3): 129, then 129 randomised by the 253-state
 // algorithm for its 1-based position (Annex B).
 void appendEcc200Pads(std::vector<int>& codewords, int capacity);
