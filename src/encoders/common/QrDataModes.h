@@ -20,6 +20,10 @@ int qrCountWidth(QrMode mode, int version);
 
 // Micro QR M1-M4 (version 1-4): the mode indicator is the mode's number (numeric 0 .. Kanji 3)
 // in version - 1 bits (Table 2); the count width is 0 where the version lacks the mode (Table 3).
+inline int microQrModeIndicator(QrMode mode)
+{
+    return static_cast<int>(mode);
+}
 int microQrModeIndicatorWidth(int version);
 int microQrCountWidth(QrMode mode, int version);
 

@@ -70,7 +70,7 @@ Payload microPayload(const QrSegment& s, int version)
     const int width = microQrCountWidth(mode, version);
     if (width == 0 || s.count >= (1 << width))
         return p;
-    p.bits.append(static_cast<std::uint32_t>(mode), microQrModeIndicatorWidth(version));
+    p.bits.append(static_cast<std::uint32_t>(microQrModeIndicator(mode)), microQrModeIndicatorWidth(version));
     p.bits.append(static_cast<std::uint32_t>(s.count), width);
     p.bits.append(s.bits);
     p.valid = true;
