@@ -1,26 +1,11 @@
 #include "encoders/datamatrix/Ecc200Encodation.h"
 
-#include "encoders/datamatrix/C40Values.h"
+#include "encoders/common/Ecc200CharValues.h"
+#include "encoders/common/Ecc200Codewords.h"
 #include "encoders/datamatrix/Ecc200LookAhead.h"
 
 namespace kalvora::encoders {
 namespace {
-
-constexpr int kLatchC40 = 230, kLatchBase256 = 231, kLatchText = 239, kUnlatch = 254, kUpperShift = 235;
-
-bool isDigit(std::uint8_t v)
-{
-    return v >= '0' && v <= '9';
-}
-
-void packTriplets(std::vector<int>& out, const std::vector<int>& values, std::size_t count)
-{
-    for (std::size_t i = 0; i + 3 <= count; i += 3) {
-        const int packed = 1600 * values[i] + 40 * values[i + 1] + values[i + 2] + 1;
-        out.push_back(packed >> 8);
-        out.push_back(packed & 0xFF);
-    }
-}
 
 // A C40 or Text stretch (latched already). Closed at a triplet boundary with the unlatch;
 // at the end of the data two values left are packed with a 0 and unlatched, and trailing
@@ -40,25 +25,20 @@ bool appendC40Stretch(std::vector<int>& out, std::span<const std::uint8_t> chars
     values.resize(keptValues);
     if (keptValues % 3 == 2)
         values.push_back(0);
-    packTriplets(out, values, values.size());
-    out.push_back(kUnlatch);
+    appendC40Triplets(out, values);
+    out.push_back(kEcc200Unlatch);
     appendAscii(out, chars.subspan(kept));
     return kept == chars.size();
 }
 
 void appendBase256(std::vector<int>& out, std::span<const std::uint8_t> bytes)
 {
-    out.push_back(kLatchBase256);
-    auto put = [&out](int value) { out.push_back(randomise255(value, int(out.size()) + 1)); };
-    const int length = int(bytes.size());
-    if (length <= 249) {
-        put(length);
-    } else {
-        put(length / 250 + 249);
-        put(length % 250);
-    }
-    for (std::uint8_t v : bytes)
-        put(v);
+    out.push_back(kEcc200LatchBase256);
+    const std::size_t field = out.size();
+    appendEcc200Base256Length(out, bytes.size());
+    out.insert(out.end(), bytes.begin(), bytes.end());
+    for (std::size_t i = field; i < out.size(); ++i)
+        out[i] = ecc200Randomise255(out[i], int(i) + 1);
 }
 
 // The automatic mode: digit pairs in ASCII, otherwise the look-ahead chooses; C40 and Text
@@ -100,9 +80,9 @@ void AutoEncoder::close(bool atEnd)
 void AutoEncoder::open(enumMode mode)
 {
     if (mode == enumMode::mdC40)
-        result_.codewords.push_back(kLatchC40);
+        result_.codewords.push_back(kEcc200LatchC40);
     else if (mode == enumMode::mdText)
-        result_.codewords.push_back(kLatchText);
+        result_.codewords.push_back(kEcc200LatchText);
     mode_ = mode;
     start_ = p_;
     values_ = 0;
@@ -112,7 +92,7 @@ Ecc200Codewords AutoEncoder::run()
 {
     while (p_ < data_.size()) {
         if (!inTriplet()) {
-            if (p_ + 1 < data_.size() && isDigit(data_[p_]) && isDigit(data_[p_ + 1])) {
+            if (p_ + 1 < data_.size() && isEcc200Digit(data_[p_]) && isEcc200Digit(data_[p_ + 1])) {
                 close(false);
                 appendAscii(result_.codewords, data_.subspan(p_, 2));
                 p_ += 2;
@@ -136,30 +116,15 @@ Ecc200Codewords AutoEncoder::run()
 
 } // namespace
 
-int randomise255(int value, int position)
-{
-    const int r = value + ((149 * position) % 255) + 1;
-    return r <= 255 ? r : r - 256;
-}
-
-int randomise253(int value, int position)
-{
-    const int r = value + ((149 * position) % 253) + 1;
-    return r <= 254 ? r : r - 254;
-}
-
 void appendAscii(std::vector<int>& out, std::span<const std::uint8_t> data)
 {
     for (std::size_t i = 0; i < data.size(); ++i) {
         const std::uint8_t v = data[i];
-        if (i + 1 < data.size() && isDigit(v) && isDigit(data[i + 1])) {
-            out.push_back(130 + (v - '0') * 10 + (data[i + 1] - '0'));
+        if (i + 1 < data.size() && isEcc200Digit(v) && isEcc200Digit(data[i + 1])) {
+            out.push_back(ecc200DigitPair(v, data[i + 1]));
             ++i;
-        } else if (v < 128) {
-            out.push_back(v + 1);
         } else {
-            out.push_back(kUpperShift);
-            out.push_back(v - 127);
+            appendEcc200AsciiByte(out, v);
         }
     }
 }
@@ -171,7 +136,7 @@ Ecc200Codewords ecc200Encode(std::span<const std::uint8_t> data, enumMode mode)
     case enumMode::mdAscii: appendAscii(result.codewords, data); break;
     case enumMode::mdC40:
     case enumMode::mdText:
-        result.codewords.push_back(mode == enumMode::mdC40 ? kLatchC40 : kLatchText);
+        result.codewords.push_back(mode == enumMode::mdC40 ? kEcc200LatchC40 : kEcc200LatchText);
         result.droppableUnlatch = appendC40Stretch(result.codewords, data, mode == enumMode::mdText, true);
         break;
     case enumMode::mdBase256: appendBase256(result.codewords, data); break;

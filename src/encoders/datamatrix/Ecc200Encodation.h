@@ -21,13 +21,7 @@ struct Ecc200Codewords {
 // (mdAuto). Base 256 codewords are randomised for their place in the stream.
 Ecc200Codewords ecc200Encode(std::span<const std::uint8_t> data, enumMode mode);
 
-// Codewords of the ASCII encodation: digit pairs 130 + value, 0-127 as value + 1, 128-255 as
-// Upper Shift 235 and value - 127.
+// Codewords of the ASCII encodation: every two digits in one codeword, other bytes one by one.
 void appendAscii(std::vector<int>& out, std::span<const std::uint8_t> data);
-
-// The 255-state randomising of a Base 256 codeword at 1-based stream position.
-int randomise255(int value, int position);
-// The 253-state randomising of a pad codeword at 1-based stream position.
-int randomise253(int value, int position);
 
 } // namespace kalvora::encoders

@@ -1,6 +1,6 @@
 #include "encoders/datamatrix/Ecc200LookAhead.h"
 
-#include "encoders/datamatrix/C40Values.h"
+#include "encoders/common/Ecc200CharValues.h"
 
 namespace kalvora::encoders {
 namespace {

@@ -1,6 +1,7 @@
 #include "encoders/datamatrix/TDataMatrix.h"
 
 #include "encoders/common/DataMatrixSizes.h"
+#include "encoders/common/Ecc200Codewords.h"
 #include "encoders/common/Ecc200Symbol.h"
 #include "encoders/common/Windows1254.h"
 
@@ -9,8 +10,6 @@
 
 namespace kalvora::encoders {
 namespace {
-
-constexpr int kPad = 129;
 
 bool holds(const DataMatrixSize& size, const Ecc200Codewords& encoded)
 {
@@ -64,10 +63,7 @@ bool TDataMatrix::Generate()
     const DataMatrixSize& size = dataMatrixSizes()[chosenSize_];
     data_ = encoded.codewords;
     data_.resize(std::min<std::size_t>(data_.size(), size.dataCodewords)); // the dropped unlatch
-    if (int(data_.size()) < size.dataCodewords)
-        data_.push_back(kPad);
-    while (int(data_.size()) < size.dataCodewords)
-        data_.push_back(randomise253(kPad, int(data_.size()) + 1));
+    appendEcc200Pads(data_, size.dataCodewords);
     matrix_ = ecc200Matrix(size, ecc200AddCheckCodewords(size, data_));
     return true;
 }

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "encoders/gs1/Gs1AiTable.h"
-#include "encoders/pack/PackMessages.h"
+#include "encoders/packresult/PackMessages.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // Turns a human-written GS1 element string into what the symbology encoders take: identifiers and
 // data run together, with the group separator after every element of variable length.
 #include "encoders/gs1/Gs1Settings.h"
-#include "encoders/pack/PackError.h"
+#include "encoders/packresult/PackError.h"
 
 #include <string>
 #include <string_view>

@@ -2,7 +2,7 @@
 // Settings and result of the pack's Data Matrix (ECC 200) encoder.
 #include "encoders/common/BitMatrix.h"
 #include "encoders/gs1/Gs1Settings.h"
-#include "encoders/pack/PackError.h"
+#include "encoders/packresult/PackError.h"
 
 #include <vector>
 

@@ -1,5 +1,7 @@
 #include "encoders/pack/DmEncodation.h"
 
+#include "encoders/common/Ecc200CharValues.h"
+#include "encoders/common/Ecc200Codewords.h"
 #include "encoders/pack/DmLookAhead.h"
 
 namespace kalvora::encoders::pack::dm {
@@ -13,45 +15,11 @@ bool isTriples(Scheme s)
 int latchOf(Scheme s)
 {
     switch (s) {
-    case Scheme::C40: return kLatchC40;
-    case Scheme::Text: return kLatchText;
-    case Scheme::X12: return kLatchX12;
-    case Scheme::Edifact: return kLatchEdifact;
-    default: return kLatchBase256;
-    }
-}
-
-void packTriples(const std::vector<int>& values, std::size_t count, std::vector<int>& out)
-{
-    for (std::size_t i = 0; i + 2 < count; i += 3) {
-        const int v = 1600 * values[i] + 40 * values[i + 1] + values[i + 2] + 1;
-        out.push_back(v / 256);
-        out.push_back(v % 256);
-    }
-}
-
-// Packs EDIFACT values, 6 bits each, into bytes; the last byte filled up with 0 bits.
-void packEdifact(const std::vector<int>& values, std::vector<int>& out)
-{
-    int acc = 0, bits = 0;
-    for (int v : values) {
-        acc = (acc << 6) | v;
-        bits += 6;
-        while (bits >= 8) {
-            out.push_back((acc >> (bits - 8)) & 0xFF);
-            bits -= 8;
-        }
-    }
-    if (bits > 0)
-        out.push_back((acc << (8 - bits)) & 0xFF);
-}
-
-void randomise255(std::vector<int>& cw, std::size_t from)
-{
-    for (std::size_t i = from; i < cw.size(); ++i) {
-        const int position = static_cast<int>(i) + 1;
-        const int v = cw[i] + (149 * position) % 255 + 1;
-        cw[i] = v <= 255 ? v : v - 256;
+    case Scheme::C40: return kEcc200LatchC40;
+    case Scheme::Text: return kEcc200LatchText;
+    case Scheme::X12: return kEcc200LatchX12;
+    case Scheme::Edifact: return kEcc200LatchEdifact;
+    default: return kEcc200LatchBase256;
     }
 }
 
@@ -62,7 +30,7 @@ public:
     Body run(bool fnc1First)
     {
         if (fnc1First)
-            body_.codewords.push_back(kFnc1);
+            body_.codewords.push_back(kEcc200Fnc1);
         if (encoding_ == DataMatrixEncoding::dmeBinary && !data_.empty())
             switchTo(Scheme::Base256);
         while (pos_ < data_.size())
@@ -82,8 +50,8 @@ private:
         case DataMatrixEncoding::dmeBinary: return Scheme::Base256;
         case DataMatrixEncoding::dmeC40: return Scheme::C40;
         case DataMatrixEncoding::dmeText: return Scheme::Text;
-        case DataMatrixEncoding::dmeX12: return isNativeX12(at(pos_)) ? Scheme::X12 : Scheme::Ascii;
-        case DataMatrixEncoding::dmeEDIFACT: return isNativeEdifact(at(pos_)) ? Scheme::Edifact : Scheme::Ascii;
+        case DataMatrixEncoding::dmeX12: return isX12Char(at(pos_)) ? Scheme::X12 : Scheme::Ascii;
+        case DataMatrixEncoding::dmeEDIFACT: return isEdifactChar(at(pos_)) ? Scheme::Edifact : Scheme::Ascii;
         case DataMatrixEncoding::dmeAutomatic: break;
         }
         return automaticScheme();
@@ -92,16 +60,16 @@ private:
     Scheme automaticScheme()
     {
         const Scheme s = body_.scheme;
-        if ((s == Scheme::X12 && !isNativeX12(at(pos_))) || (s == Scheme::Edifact && !isNativeEdifact(at(pos_))))
+        if ((s == Scheme::X12 && !isX12Char(at(pos_))) || (s == Scheme::Edifact && !isEdifactChar(at(pos_))))
             return Scheme::Ascii;
-        if (s == Scheme::Ascii && pos_ + 1 < data_.size() && isDigit(at(pos_)) && isDigit(at(pos_ + 1)))
+        if (s == Scheme::Ascii && pos_ + 1 < data_.size() && isEcc200Digit(at(pos_)) && isEcc200Digit(at(pos_ + 1)))
             return Scheme::Ascii;
         if ((isTriples(s) || s == Scheme::Edifact) && !body_.pendingValues.empty())
             return s; // only at a triple or group boundary
         const Scheme next = lookAhead(data_, pos_, s);
-        if (next == Scheme::X12 && !isNativeX12(at(pos_)))
+        if (next == Scheme::X12 && !isX12Char(at(pos_)))
             return s == Scheme::X12 ? Scheme::Ascii : s;
-        if (next == Scheme::Edifact && !isNativeEdifact(at(pos_)))
+        if (next == Scheme::Edifact && !isEdifactChar(at(pos_)))
             return s == Scheme::Edifact ? Scheme::Ascii : s;
         return next;
     }
@@ -121,23 +89,24 @@ private:
 
     void writeAscii()
     {
-        if (pos_ + 1 < data_.size() && isDigit(at(pos_)) && isDigit(at(pos_ + 1))) {
-            body_.codewords.push_back(130 + (at(pos_) - '0') * 10 + (at(pos_ + 1) - '0'));
+        if (pos_ + 1 < data_.size() && isEcc200Digit(at(pos_)) && isEcc200Digit(at(pos_ + 1))) {
+            body_.codewords.push_back(
+                ecc200DigitPair(static_cast<std::uint8_t>(at(pos_)), static_cast<std::uint8_t>(at(pos_ + 1))));
             pos_ += 2;
             return;
         }
-        appendAsciiByte(at(pos_++), body_.codewords);
+        appendEcc200AsciiByte(body_.codewords, static_cast<std::uint8_t>(at(pos_++)));
     }
 
     void writeTriplesChar()
     {
         const int c = at(pos_++);
-        int added = 1;
+        const std::size_t before = body_.pendingValues.size();
         if (body_.scheme == Scheme::X12)
             body_.pendingValues.push_back(x12Value(c));
         else
-            added = appendC40Values(c, body_.scheme == Scheme::Text, body_.pendingValues);
-        body_.pendingSizes.push_back(added);
+            appendC40Values(body_.pendingValues, static_cast<std::uint8_t>(c), body_.scheme == Scheme::Text);
+        body_.pendingSizes.push_back(static_cast<int>(body_.pendingValues.size() - before));
         body_.pendingChars.push_back(static_cast<unsigned char>(c));
         if (body_.pendingValues.size() % 3 == 0)
             flushPending();
@@ -148,14 +117,14 @@ private:
         body_.pendingValues.push_back(edifactValue(at(pos_++)));
         if (body_.pendingValues.size() == 4) {
             body_.edifactGroups.push_back(body_.codewords.size());
-            packEdifact(body_.pendingValues, body_.codewords);
+            appendEdifactValues(body_.codewords, body_.pendingValues);
             body_.pendingValues.clear();
         }
     }
 
     void flushPending()
     {
-        packTriples(body_.pendingValues, body_.pendingValues.size(), body_.codewords);
+        appendC40Triplets(body_.codewords, body_.pendingValues);
         body_.pendingValues.clear();
         body_.pendingSizes.clear();
         body_.pendingChars.clear();
@@ -180,7 +149,7 @@ private:
         case Scheme::Edifact:
             body_.pendingValues.push_back(kEdifactUnlatch);
             body_.edifactGroups.push_back(body_.codewords.size());
-            packEdifact(body_.pendingValues, body_.codewords);
+            appendEdifactValues(body_.codewords, body_.pendingValues);
             body_.pendingValues.clear();
             return;
         default: leaveTriples(); return;
@@ -194,22 +163,20 @@ private:
         body_.pendingValues.clear();
         body_.pendingSizes.clear();
         body_.pendingChars.clear();
-        body_.codewords.push_back(kUnlatch);
+        body_.codewords.push_back(kEcc200Unlatch);
         for (unsigned char c : tail)
-            appendAsciiByte(c, body_.codewords);
+            appendEcc200AsciiByte(body_.codewords, c);
     }
 
     void closeBase256()
     {
         const std::size_t length = body_.codewords.size() - base256Start_;
         std::vector<int> header;
-        if (length <= 249)
-            header = {static_cast<int>(length)};
-        else
-            header = {static_cast<int>(length / 250 + 249), static_cast<int>(length % 250)};
-        body_.codewords.insert(body_.codewords.begin() + static_cast<std::ptrdiff_t>(base256Start_), header.begin(),
-                               header.end());
-        randomise255(body_.codewords, base256Start_);
+        appendEcc200Base256Length(header, length);
+        std::vector<int>& cw = body_.codewords;
+        cw.insert(cw.begin() + static_cast<std::ptrdiff_t>(base256Start_), header.begin(), header.end());
+        for (std::size_t i = base256Start_; i < cw.size(); ++i)
+            cw[i] = ecc200Randomise255(cw[i], static_cast<int>(i) + 1);
         body_.scheme = Scheme::Ascii;
     }
 

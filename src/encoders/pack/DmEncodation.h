@@ -2,7 +2,7 @@
 // Data Matrix data codewords: the body of the encodation (everything that does not depend on the
 // symbol size) and its completion for a given data capacity.
 #include "encoders/pack/DataMatrixSettings.h"
-#include "encoders/pack/DmCharValues.h"
+#include "encoders/pack/DmScheme.h"
 
 #include <optional>
 #include <string_view>
@@ -24,8 +24,5 @@ Body encodeBody(std::string_view data, DataMatrixEncoding encoding, bool fnc1Fir
 // The codewords when the symbol holds `capacity` data codewords (end of data rules, unlatch), before
 // pads; nothing when they do not fit or would be misread there.
 std::optional<std::vector<int>> finishBody(const Body& body, int capacity);
-
-// Pads 129, then 129 randomised by the 253-state algorithm, up to the capacity.
-void appendPads(std::vector<int>& codewords, int capacity);
 
 } // namespace kalvora::encoders::pack::dm

@@ -1,6 +1,8 @@
-// End of data in the Data Matrix encodation schemes (ISO/IEC 16022, 5.2.5.2, 5.2.7.2, 5.2.8.2) and the
-// pad codewords (5.2.3).
+// End of data in the Data Matrix encodation schemes (ISO/IEC 16022, 5.2.5.2, 5.2.7.2, 5.2.8.2).
 #include "encoders/pack/DmEncodation.h"
+
+#include "encoders/common/Ecc200CharValues.h"
+#include "encoders/common/Ecc200Codewords.h"
 
 #include <algorithm>
 
@@ -11,17 +13,8 @@ std::vector<int> asciiCodewords(const std::vector<unsigned char>& chars)
 {
     std::vector<int> out;
     for (unsigned char c : chars)
-        appendAsciiByte(c, out);
+        appendEcc200AsciiByte(out, c);
     return out;
-}
-
-void packTriples(const std::vector<int>& values, std::vector<int>& out)
-{
-    for (std::size_t i = 0; i + 2 < values.size(); i += 3) {
-        const int v = 1600 * values[i] + 40 * values[i + 1] + values[i + 2] + 1;
-        out.push_back(v / 256);
-        out.push_back(v % 256);
-    }
 }
 
 // C40, Text, X12: whole triples; two values completing the symbol exactly are padded with Shift 1
@@ -34,7 +27,7 @@ std::vector<int> finishTriples(const Body& body, int capacity)
     const int afterTriples = static_cast<int>(out.size() + 2 * (values.size() / 3));
     if (values.size() % 3 == 2 && body.scheme != Scheme::X12 && capacity - afterTriples == 2) {
         values.push_back(0);
-        packTriples(values, out);
+        appendC40Triplets(out, values);
         return out;
     }
     std::vector<unsigned char> tail;
@@ -44,11 +37,11 @@ std::vector<int> finishTriples(const Body& body, int capacity)
         values.resize(values.size() - static_cast<std::size_t>(body.pendingSizes[chars]));
         tail.insert(tail.begin(), body.pendingChars[chars]);
     }
-    packTriples(values, out);
+    appendC40Triplets(out, values);
     const std::vector<int> ascii = asciiCodewords(tail);
     const int remaining = capacity - static_cast<int>(out.size());
     if (!(ascii.size() == 1 && remaining == 1) && remaining > 0)
-        out.push_back(kUnlatch);
+        out.push_back(kEcc200Unlatch);
     out.insert(out.end(), ascii.begin(), ascii.end());
     return out;
 }
@@ -64,7 +57,7 @@ std::vector<int> finishEdifact(const Body& body, int capacity, std::vector<std::
         std::vector<int> cw;
         // The pending values are the characters' own codes minus 64 above 63: recover them.
         for (int v : body.pendingValues)
-            appendAsciiByte(v < 32 ? v + 64 : v, cw);
+            appendEcc200AsciiByte(cw, static_cast<std::uint8_t>(v < 32 ? v + 64 : v));
         return cw;
     }();
     if (remaining <= 2 && static_cast<int>(ascii.size()) <= remaining) {
@@ -76,17 +69,7 @@ std::vector<int> finishEdifact(const Body& body, int capacity, std::vector<std::
     std::vector<int> values = body.pendingValues;
     values.push_back(kEdifactUnlatch);
     groups.push_back(out.size());
-    int acc = 0, bits = 0;
-    for (int v : values) {
-        acc = (acc << 6) | v;
-        bits += 6;
-        if (bits >= 8) {
-            out.push_back((acc >> (bits - 8)) & 0xFF);
-            bits -= 8;
-        }
-    }
-    if (bits > 0)
-        out.push_back((acc << (8 - bits)) & 0xFF);
+    appendEdifactValues(out, values);
     return out;
 }
 
@@ -110,17 +93,6 @@ std::optional<std::vector<int>> finishBody(const Body& body, int capacity)
     if (misread)
         return std::nullopt;
     return out;
-}
-
-void appendPads(std::vector<int>& codewords, int capacity)
-{
-    if (static_cast<int>(codewords.size()) < capacity)
-        codewords.push_back(kPad);
-    while (static_cast<int>(codewords.size()) < capacity) {
-        const int position = static_cast<int>(codewords.size()) + 1;
-        const int v = kPad + (149 * position) % 253 + 1;
-        codewords.push_back(v <= 254 ? v : v - 254);
-    }
 }
 
 } // namespace kalvora::encoders::pack::dm

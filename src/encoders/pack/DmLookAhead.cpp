@@ -1,5 +1,7 @@
 #include "encoders/pack/DmLookAhead.h"
 
+#include "encoders/common/Ecc200CharValues.h"
+
 #include <algorithm>
 #include <array>
 
@@ -33,11 +35,11 @@ Counts initialCounts(Scheme current)
 void count(int c, Counts& n)
 {
     const bool extended = c >= 128;
-    n[A] = isDigit(c) ? n[A] + 6 : roundUp(n[A]) + (extended ? 24 : kOne);
-    n[C] += isNativeC40(c) ? 8 : extended ? 32 : 16;
-    n[T] += isNativeText(c) ? 8 : extended ? 32 : 16;
-    n[X] += isNativeX12(c) ? 8 : extended ? 52 : 40;
-    n[E] += isNativeEdifact(c) ? 9 : extended ? 51 : 39;
+    n[A] = isEcc200Digit(c) ? n[A] + 6 : roundUp(n[A]) + (extended ? 24 : kOne);
+    n[C] += isC40Basic(c) ? 8 : extended ? 32 : 16;
+    n[T] += isTextBasic(c) ? 8 : extended ? 32 : 16;
+    n[X] += isX12Char(c) ? 8 : extended ? 52 : 40;
+    n[E] += isEdifactChar(c) ? 9 : extended ? 51 : 39;
     n[B] += kOne;
 }
 
@@ -68,7 +70,7 @@ bool x12TerminatorAhead(std::string_view data, std::size_t from)
         const int c = static_cast<unsigned char>(data[p]);
         if (isX12Terminator(c))
             return true;
-        if (!isNativeX12(c))
+        if (!isX12Char(c))
             return false;
     }
     return false;

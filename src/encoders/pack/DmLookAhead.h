@@ -1,7 +1,7 @@
 #pragma once
 // The look-ahead test of ISO/IEC 16022 Annex P: which encodation scheme suits the data from a
 // position on, given the scheme in force.
-#include "encoders/pack/DmCharValues.h"
+#include "encoders/pack/DmScheme.h"
 
 #include <string_view>
 

@@ -3,7 +3,7 @@
 // side s = min(width / columns, height / rows) truncated to 1/1000 pixel, module i spanning
 // Round(i x s) to Round((i + 1) x s) from the top-left corner, no quiet zone.
 #include "encoders/common/BitMatrix.h"
-#include "encoders/pack/PixelRect.h"
+#include "encoders/packresult/PixelRect.h"
 
 #include <vector>
 

@@ -1,6 +1,7 @@
 #include "encoders/pack/PackDataMatrixEncoder.h"
 
 #include "encoders/common/DataMatrixSizes.h"
+#include "encoders/common/Ecc200Codewords.h"
 #include "encoders/common/Ecc200Symbol.h"
 #include "encoders/gs1/Gs1Conversion.h"
 #include "encoders/pack/DmEncodation.h"
@@ -25,7 +26,7 @@ DataMatrixSymbol build(int index, std::vector<int> codewords)
     DataMatrixSymbol symbol;
     symbol.version = index + 1;
     symbol.dataCodewords = codewords;
-    dm::appendPads(codewords, size.dataCodewords);
+    appendEcc200Pads(codewords, size.dataCodewords);
     symbol.modules = ecc200Matrix(size, ecc200AddCheckCodewords(size, codewords));
     return symbol;
 }

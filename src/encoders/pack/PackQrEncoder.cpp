@@ -1,12 +1,12 @@
 #include "encoders/pack/PackQrEncoder.h"
 
-#include "encoders/common/GaloisField.h"
-#include "encoders/common/ReedSolomon.h"
+#include "encoders/common/QrCapacity.h"
+#include "encoders/common/QrInterleave.h"
+#include "encoders/common/QrMaskPatterns.h"
+#include "encoders/common/QrMatrix.h"
 #include "encoders/gs1/Gs1Conversion.h"
-#include "encoders/pack/PackMessages.h"
+#include "encoders/packresult/PackMessages.h"
 #include "encoders/pack/QrDataSegment.h"
-#include "encoders/pack/QrMatrix.h"
-#include "encoders/pack/QrTables.h"
 
 #include <algorithm>
 #include <array>
@@ -14,10 +14,6 @@
 
 namespace kalvora::encoders::pack {
 namespace {
-
-constexpr int kMaxVersion = 40, kMaxMicroVersion = 4;
-constexpr int kFnc1First = 0b0101, kFnc1Second = 0b1001;
-constexpr std::array<int, 2> kPads{236, 17};
 
 QrSymbol failed(PackError error)
 {
@@ -51,16 +47,16 @@ struct Payload {
 Payload qrPayload(const QrSegment& s, int version, gs1::Fnc1Type fnc1, int applicationIndicator)
 {
     Payload p;
-    const int width = qrCountWidth(s.mode, version);
+    const int width = qrCountWidth(dataMode(s.mode), version);
     if (s.count >= (1 << width))
         return p;
     if (gs1::isFirstPosition(fnc1))
-        p.bits.append(kFnc1First, 4);
+        p.bits.append(kQrFnc1FirstIndicator, 4);
     else if (fnc1 == gs1::Fnc1Type::fnc1SecondPosition) {
-        p.bits.append(kFnc1Second, 4);
+        p.bits.append(kQrFnc1SecondIndicator, 4);
         p.bits.append(static_cast<std::uint32_t>(applicationIndicator), 8);
     }
-    p.bits.append(static_cast<std::uint32_t>(qrModeIndicator(s.mode)), 4);
+    p.bits.append(static_cast<std::uint32_t>(qrModeIndicator(dataMode(s.mode))), 4);
     p.bits.append(static_cast<std::uint32_t>(s.count), width);
     p.bits.append(s.bits);
     p.valid = true;
@@ -70,14 +66,11 @@ Payload qrPayload(const QrSegment& s, int version, gs1::Fnc1Type fnc1, int appli
 Payload microPayload(const QrSegment& s, int version)
 {
     Payload p;
-    const int width = microCountWidth(s.mode, version);
+    const encoders::QrMode mode = dataMode(s.mode);
+    const int width = microQrCountWidth(mode, version);
     if (width == 0 || s.count >= (1 << width))
         return p;
-    const int modeIndex = s.mode == QrMode::QrNumeric        ? 0
-                          : s.mode == QrMode::QrAlphanumeric ? 1
-                          : s.mode == QrMode::QrBytes        ? 2
-                                                             : 3;
-    p.bits.append(static_cast<std::uint32_t>(modeIndex), microModeIndicatorWidth(version));
+    p.bits.append(static_cast<std::uint32_t>(microQrModeIndicator(mode)), microQrModeIndicatorWidth(version));
     p.bits.append(static_cast<std::uint32_t>(s.count), width);
     p.bits.append(s.bits);
     p.valid = true;
@@ -92,51 +85,41 @@ void finishDataBits(BitBuffer& bits, int capacityBits, int terminator)
     if (bits.size() % 8 != 0)
         bits.append(0, std::min(8 - bits.size() % 8, capacityBits - bits.size()));
     for (int i = 0; bits.size() + 8 <= capacityBits; ++i)
-        bits.append(static_cast<std::uint32_t>(kPads[static_cast<std::size_t>(i % 2)]), 8);
+        bits.append(static_cast<std::uint32_t>(kQrPadCodewords[static_cast<std::size_t>(i % 2)]), 8);
     if (bits.size() < capacityBits)
         bits.append(0, capacityBits - bits.size());
 }
 
-BitBuffer interleave(const std::vector<int>& data, const QrBlockLayout& layout)
+QrLevel levelOf(QrEccLevel level)
 {
-    const GaloisField field = GaloisField::binary(0x11D);
-    const ReedSolomonEncoder rs(field, layout.eccPerBlock, 0);
-    const int shortData = layout.totalCodewords / layout.blocks - layout.eccPerBlock;
-    const int longBlocks = layout.totalCodewords % layout.blocks;
-    std::vector<std::vector<int>> blocks, checks;
-    int at = 0;
-    for (int b = 0; b < layout.blocks; ++b) {
-        const int size = shortData + (b >= layout.blocks - longBlocks ? 1 : 0);
-        blocks.emplace_back(data.begin() + at, data.begin() + at + size);
-        checks.push_back(rs.encode(blocks.back()));
-        at += size;
-    }
-    BitBuffer out;
-    for (int i = 0; i <= shortData; ++i)
-        for (const auto& block : blocks)
-            if (i < static_cast<int>(block.size()))
-                out.append(static_cast<std::uint32_t>(block[static_cast<std::size_t>(i)]), 8);
-    for (int i = 0; i < layout.eccPerBlock; ++i)
-        for (const auto& check : checks)
-            out.append(static_cast<std::uint32_t>(check[static_cast<std::size_t>(i)]), 8);
-    return out;
+    return static_cast<QrLevel>(level);
+}
+
+BitMatrix qrModules(int version, QrEccLevel level, int mask, std::span<const int> codewords)
+{
+    QrMatrix m = qrFunctionPatterns(version);
+    qrPlaceCodewords(m, codewords);
+    qrApplyMask(m, mask);
+    qrDrawFormat(m, levelOf(level), mask);
+    return std::move(m.modules);
 }
 
 QrSymbol buildQr(const QrSegment& segment, const QrParams& params, int applicationIndicator)
 {
-    const int fixed = params.version >= 1 && params.version <= kMaxVersion ? params.version : 0;
-    for (int v = fixed ? fixed : 1; v <= (fixed ? fixed : kMaxVersion); ++v) {
+    const int fixed = params.version >= 1 && params.version <= kQrMaxVersion ? params.version : 0;
+    for (int v = fixed ? fixed : 1; v <= (fixed ? fixed : kQrMaxVersion); ++v) {
         Payload p = qrPayload(segment, v, params.fnc1Type, applicationIndicator);
-        const QrBlockLayout layout = qrBlockLayout(v, params.eccLevel);
-        if (!p.valid || p.bits.size() > layout.dataCodewords * 8) {
+        const int dataCodewords = qrBlockLayout(v, levelOf(params.eccLevel)).dataCodewords();
+        if (!p.valid || p.bits.size() > dataCodewords * 8) {
             if (fixed)
-                return failed(makeError(PackErrorCode::erOutOfMaxCapacity,
-                                        messages::codewordCapacityOvercome(layout.dataCodewords)));
+                return failed(
+                    makeError(PackErrorCode::erOutOfMaxCapacity, messages::codewordCapacityOvercome(dataCodewords)));
             continue;
         }
-        finishDataBits(p.bits, layout.dataCodewords * 8, 4);
+        finishDataBits(p.bits, dataCodewords * 8, kQrTerminatorBits);
         QrSymbol symbol;
-        symbol.modules = buildQrMatrix(v, params.eccLevel, params.mask, interleave(p.bits.toBytes(), layout));
+        const std::vector<int> codewords = qrInterleave(p.bits.toBytes(), v, levelOf(params.eccLevel));
+        symbol.modules = qrModules(v, params.eccLevel, params.mask, codewords);
         symbol.version = v;
         symbol.mode = segment.mode;
         return symbol;
@@ -156,27 +139,37 @@ int microMaskOf(int mask)
     return mask == 4 ? 1 : mask == 6 ? 2 : mask == 7 ? 3 : 0;
 }
 
-BitBuffer microCodewordBits(const BitBuffer& data, int version, QrEccLevel level)
+// Data bits and check codewords as one bit stream cut into bytes: the 4-bit last data codeword of
+// M1 and M3 shifts the check codewords by half a byte.
+std::vector<int> microCodewords(const BitBuffer& data, int version, QrEccLevel level)
 {
-    const int dataBits = microQrDataBits(version, level);
+    const int dataBits = microQrDataBits(version, levelOf(level));
     const std::vector<int> bytes = data.toBytes();
     const int eccCount = microQrTotalCodewords(version) - static_cast<int>(bytes.size());
-    const GaloisField field = GaloisField::binary(0x11D);
-    const std::vector<int> check = ReedSolomonEncoder(field, eccCount, 0).encode(bytes);
+    const std::vector<int> check = qrCheckCodewords(bytes, eccCount);
     BitBuffer out;
     for (int i = 0; i < dataBits; ++i)
         out.append(data.at(i) ? 1 : 0, 1);
     for (int c : check)
         out.append(static_cast<std::uint32_t>(c), 8);
-    return out;
+    return out.toBytes();
+}
+
+BitMatrix microQrModules(int version, QrEccLevel level, int microMask, std::span<const int> codewords)
+{
+    QrMatrix m = microQrFunctionPatterns(version);
+    microQrPlaceCodewords(m, codewords);
+    qrApplyMask(m, kMicroQrMaskPatterns[static_cast<std::size_t>(microMask)]);
+    microQrDrawFormat(m, microSymbolNumber(version, level), microMask);
+    return std::move(m.modules);
 }
 
 QrSymbol buildMicroQr(const QrSegment& segment, const QrParams& params)
 {
-    const int requested = std::min(params.version, kMaxMicroVersion);
+    const int requested = std::min(params.version, kMicroQrMaxVersion);
     const int fixed = requested >= 1 ? requested : 0;
-    for (int v = fixed ? fixed : 1; v <= (fixed ? fixed : kMaxMicroVersion); ++v) {
-        const int capacity = microQrDataBits(v, params.eccLevel);
+    for (int v = fixed ? fixed : 1; v <= (fixed ? fixed : kMicroQrMaxVersion); ++v) {
+        const int capacity = microQrDataBits(v, levelOf(params.eccLevel));
         Payload p = microPayload(segment, v);
         if (capacity == 0 || !p.valid || p.bits.size() > capacity) {
             if (fixed)
@@ -184,10 +177,10 @@ QrSymbol buildMicroQr(const QrSegment& segment, const QrParams& params)
                                         messages::codewordCapacityOvercome((capacity + 7) / 8)));
             continue;
         }
-        finishDataBits(p.bits, capacity, 2 * v + 1);
+        finishDataBits(p.bits, capacity, microQrTerminatorBits(v));
         QrSymbol symbol;
-        symbol.modules = buildMicroQrMatrix(v, microSymbolNumber(v, params.eccLevel), microMaskOf(params.mask),
-                                            microCodewordBits(p.bits, v, params.eccLevel));
+        symbol.modules =
+            microQrModules(v, params.eccLevel, microMaskOf(params.mask), microCodewords(p.bits, v, params.eccLevel));
         symbol.version = v;
         symbol.mode = segment.mode;
         return symbol;

@@ -1,44 +1,21 @@
 #include "encoders/pack/QrDataSegment.h"
 
 #include "encoders/gs1/Gs1Settings.h"
-#include "encoders/pack/PackMessages.h"
-
-#include <array>
+#include "encoders/packresult/PackMessages.h"
 
 namespace kalvora::encoders::pack {
 namespace {
-
-constexpr std::string_view kAlphanumeric = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ $%*+-./:";
-
-int alphanumericValue(unsigned char c)
-{
-    const auto at = kAlphanumeric.find(static_cast<char>(c));
-    return at == std::string_view::npos ? -1 : static_cast<int>(at);
-}
 
 bool isDigit(unsigned char c)
 {
     return c >= '0' && c <= '9';
 }
 
-// Shift JIS double-byte value of a Kanji pair in the 13-bit form of the standard, or -1.
-int kanjiValue(unsigned char high, unsigned char low)
-{
-    int v = (high << 8) | low;
-    if (v >= 0x8140 && v <= 0x9FFC)
-        v -= 0x8140;
-    else if (v >= 0xE040 && v <= 0xEBBF)
-        v -= 0xC140;
-    else
-        return -1;
-    return (v >> 8) * 0xC0 + (v & 0xFF);
-}
-
 bool fitsMode(QrMode mode, unsigned char c, bool gs1)
 {
     switch (mode) {
     case QrMode::QrNumeric: return isDigit(c);
-    case QrMode::QrAlphanumeric: return alphanumericValue(c) >= 0 || (gs1 && c == gs1::kGroupSeparator);
+    case QrMode::QrAlphanumeric: return qrAlphanumericValue(c) >= 0 || (gs1 && c == gs1::kGroupSeparator);
     default: return true;
     }
 }
@@ -56,12 +33,8 @@ QrMode automaticMode(std::string_view bytes, bool gs1)
 
 void writeNumeric(QrSegment& s)
 {
-    const std::string& d = s.chars;
-    for (std::size_t i = 0; i < d.size(); i += 3) {
-        const std::size_t n = std::min<std::size_t>(3, d.size() - i);
-        s.bits.append(static_cast<std::uint32_t>(std::stoi(d.substr(i, n))), n == 3 ? 10 : n == 2 ? 7 : 4);
-    }
-    s.count = static_cast<int>(d.size());
+    qrNumericBits(s.chars, [&s](int value, int width) { s.bits.append(static_cast<std::uint32_t>(value), width); });
+    s.count = static_cast<int>(s.chars.size());
 }
 
 void writeAlphanumeric(QrSegment& s, bool gs1)
@@ -76,11 +49,7 @@ void writeAlphanumeric(QrSegment& s, bool gs1)
             chars += c;
     }
     s.chars = chars;
-    for (std::size_t i = 0; i + 1 < chars.size(); i += 2)
-        s.bits.append(static_cast<std::uint32_t>(alphanumericValue(chars[i]) * 45 + alphanumericValue(chars[i + 1])),
-                      11);
-    if (chars.size() % 2 != 0)
-        s.bits.append(static_cast<std::uint32_t>(alphanumericValue(chars.back())), 6);
+    qrAlphanumericBits(chars, [&s](int value, int width) { s.bits.append(static_cast<std::uint32_t>(value), width); });
     s.count = static_cast<int>(chars.size());
 }
 
@@ -88,8 +57,9 @@ void writeKanji(QrSegment& s)
 {
     const std::string& d = s.chars;
     for (std::size_t i = 0; i < d.size(); i += 2) {
-        const int v =
-            i + 1 < d.size() ? kanjiValue(static_cast<unsigned char>(d[i]), static_cast<unsigned char>(d[i + 1])) : -1;
+        const int v = i + 1 < d.size()
+                          ? qrKanjiValue(static_cast<unsigned char>(d[i]), static_cast<unsigned char>(d[i + 1]))
+                          : -1;
         if (v < 0) {
             const auto bad = static_cast<unsigned char>(d[i]);
             s.error = makeError(PackErrorCode::erCharOutOfSet, messages::charOutOfSet(static_cast<int>(i) + 1, bad),
@@ -129,41 +99,14 @@ QrSegment makeQrSegment(std::string_view bytes, QrMode requested, bool gs1)
     return s;
 }
 
-int qrModeIndicator(QrMode mode)
+encoders::QrMode dataMode(QrMode mode)
 {
     switch (mode) {
-    case QrMode::QrNumeric: return 0b0001;
-    case QrMode::QrAlphanumeric: return 0b0010;
-    case QrMode::QrKanji: return 0b1000;
-    default: return 0b0100;
+    case QrMode::QrNumeric: return encoders::QrMode::Numeric;
+    case QrMode::QrAlphanumeric: return encoders::QrMode::Alphanumeric;
+    case QrMode::QrKanji: return encoders::QrMode::Kanji;
+    default: return encoders::QrMode::Byte;
     }
-}
-
-int qrCountWidth(QrMode mode, int version)
-{
-    const int range = version <= 9 ? 0 : version <= 26 ? 1 : 2;
-    static constexpr std::array<std::array<int, 3>, 4> kWidths{{{10, 12, 14}, {9, 11, 13}, {8, 16, 16}, {8, 10, 12}}};
-    const int row = mode == QrMode::QrNumeric        ? 0
-                    : mode == QrMode::QrAlphanumeric ? 1
-                    : mode == QrMode::QrKanji        ? 3
-                                                     : 2;
-    return kWidths[static_cast<std::size_t>(row)][static_cast<std::size_t>(range)];
-}
-
-int microModeIndicatorWidth(int version)
-{
-    return version - 1;
-}
-
-int microCountWidth(QrMode mode, int version)
-{
-    static constexpr std::array<std::array<int, 4>, 4> kWidths{
-        {{3, 4, 5, 6}, {0, 3, 4, 5}, {0, 0, 4, 5}, {0, 0, 3, 4}}};
-    const int row = mode == QrMode::QrNumeric        ? 0
-                    : mode == QrMode::QrAlphanumeric ? 1
-                    : mode == QrMode::QrKanji        ? 3
-                                                     : 2;
-    return kWidths[static_cast<std::size_t>(row)][static_cast<std::size_t>(version - 1)];
 }
 
 } // namespace kalvora::encoders::pack

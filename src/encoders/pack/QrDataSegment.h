@@ -1,6 +1,7 @@
 #pragma once
 // The data of a QR Code symbol as one segment: the mode chosen for the bytes and the bits the mode
 // gives them (ISO/IEC 18004, 7.4).
+#include "encoders/common/QrDataModes.h"
 #include "encoders/pack/BitBuffer.h"
 #include "encoders/pack/QrSettings.h"
 
@@ -21,11 +22,7 @@ struct QrSegment {
 // is written as "%" in alphanumeric mode and a literal "%" as "%%".
 QrSegment makeQrSegment(std::string_view bytes, QrMode requested, bool gs1);
 
-// Mode indicator value and character count width for QR Code version 1-40 or Micro QR M1-M4;
-// width 0 when the mode does not exist in that version.
-int qrModeIndicator(QrMode mode);
-int qrCountWidth(QrMode mode, int version);
-int microModeIndicatorWidth(int version);
-int microCountWidth(QrMode mode, int version);
+// The data mode of the standard that a chosen mode (never QrAutomatic) writes.
+encoders::QrMode dataMode(QrMode mode);
 
 } // namespace kalvora::encoders::pack

@@ -2,7 +2,7 @@
 // Settings and result of the pack's QR Code encoder (QR Code and Micro QR Code).
 #include "encoders/common/BitMatrix.h"
 #include "encoders/gs1/Gs1Settings.h"
-#include "encoders/pack/PackError.h"
+#include "encoders/packresult/PackError.h"
 
 namespace kalvora::encoders::pack {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "encoders/pdf417/Pdf417Compaction.h"
-#include "encoders/pack/PackMessages.h"
+#include "encoders/packresult/PackMessages.h"
 
 #include <cctype>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Where the bars of a PDF417 symbol go in the control's area, in printer dots, without quiet zone.
-#include "encoders/pack/PackError.h"
-#include "encoders/pack/PixelRect.h"
+#include "encoders/packresult/PackError.h"
+#include "encoders/packresult/PixelRect.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "encoders/pack/PackMessages.h"
+#include "encoders/packresult/PackMessages.h"
 #include "encoders/pdf417/Pdf417ErrorCorrection.h"
 #include "encoders/pdf417/MicroPdf417Tables.h"
 #include "encoders/pdf417/Pdf417DataCodewords.h"

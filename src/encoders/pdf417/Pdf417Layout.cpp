@@ -1,6 +1,6 @@
 #include "encoders/pdf417/Pdf417Layout.h"
 
-#include "encoders/pack/PackMessages.h"
+#include "encoders/packresult/PackMessages.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Error-correction level and the rows x columns of standard and truncated PDF417.
-#include "encoders/pack/PackError.h"
+#include "encoders/packresult/PackError.h"
 
 namespace kalvora::encoders::pdf417 {
 

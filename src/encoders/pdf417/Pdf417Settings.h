@@ -1,6 +1,6 @@
 #pragma once
 // Settings and result of the PDF417 encoder (standard, truncated and MicroPDF417).
-#include "encoders/pack/PackError.h"
+#include "encoders/packresult/PackError.h"
 
 #include <string>
 #include <vector>

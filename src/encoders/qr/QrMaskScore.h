@@ -1,6 +1,6 @@
 #pragma once
 
-#include "encoders/qr/QrMatrix.h"
+#include "encoders/common/QrMatrix.h"
 
 #include <cstdint>
 #include <vector>

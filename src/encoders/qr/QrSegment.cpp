@@ -6,28 +6,14 @@
 namespace kalvora::encoders {
 namespace {
 
-constexpr std::string_view kAlphanumeric = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ $%*+-./:";
-
-int alphanumericValue(char c)
-{
-    return int(kAlphanumeric.find(c));
-}
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
 
-int countBits(QrMode mode, int version)
+int alphanumericValue(char c)
 {
-    const int range = version <= 9 ? 0 : version <= 26 ? 1 : 2;
-    constexpr int widths[3][3] = {{10, 12, 14}, {9, 11, 13}, {8, 16, 16}};
-    return widths[int(mode)][range];
-}
-
-int modeIndicator(QrMode mode)
-{
-    constexpr int indicators[3] = {0b0001, 0b0010, 0b0100};
-    return indicators[int(mode)];
+    return qrAlphanumericValue(static_cast<unsigned char>(c));
 }
 
 // Appends bits most significant first to a codeword list in the making.
@@ -51,26 +37,6 @@ private:
     long bits_ = 0;
 };
 
-void putNumeric(BitWriter& out, std::string_view bytes)
-{
-    for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
-        int value = 0;
-        for (std::size_t k = 0; k < n; ++k)
-            value = value * 10 + (bytes[i + k] - '0');
-        out.put(value, n == 3 ? 10 : n == 2 ? 7 : 4);
-    }
-}
-
-void putAlphanumeric(BitWriter& out, std::string_view bytes)
-{
-    std::size_t i = 0;
-    for (; i + 1 < bytes.size(); i += 2)
-        out.put(alphanumericValue(bytes[i]) * 45 + alphanumericValue(bytes[i + 1]), 11);
-    if (i < bytes.size())
-        out.put(alphanumericValue(bytes[i]), 6);
-}
-
 } // namespace
 
 QrMode chooseQrMode(std::string_view bytes)
@@ -89,9 +55,9 @@ long qrSegmentBits(QrMode mode, std::size_t count, int version)
     switch (mode) {
     case QrMode::Numeric: data = n / 3 * 10 + (n % 3 == 2 ? 7 : n % 3 == 1 ? 4 : 0); break;
     case QrMode::Alphanumeric: data = n / 2 * 11 + (n % 2) * 6; break;
-    case QrMode::Byte: data = n * 8; break;
+    default: data = n * 8; break; // byte mode: this encoder never chooses Kanji
     }
-    return 4 + countBits(mode, version) + data;
+    return 4 + qrCountWidth(mode, version) + data;
 }
 
 std::optional<int> chooseQrVersion(std::string_view bytes, QrMode mode, QrLevel level, int firstVersion)
@@ -108,21 +74,22 @@ std::vector<int> qrDataCodewords(std::string_view bytes, QrMode mode, int versio
 {
     const long capacity = 8L * qrBlockLayout(version, level).dataCodewords();
     BitWriter out;
-    out.put(modeIndicator(mode), 4);
-    out.put(int(bytes.size()), countBits(mode, version));
+    auto put = [&out](int value, int width) { out.put(value, width); };
+    out.put(qrModeIndicator(mode), 4);
+    out.put(int(bytes.size()), qrCountWidth(mode, version));
     switch (mode) {
-    case QrMode::Numeric: putNumeric(out, bytes); break;
-    case QrMode::Alphanumeric: putAlphanumeric(out, bytes); break;
-    case QrMode::Byte:
+    case QrMode::Numeric: qrNumericBits(bytes, put); break;
+    case QrMode::Alphanumeric: qrAlphanumericBits(bytes, put); break;
+    default: // byte mode
         for (char c : bytes)
             out.put(static_cast<unsigned char>(c), 8);
         break;
     }
-    out.put(0, int(std::min<long>(4, capacity - out.bits()))); // terminator
+    out.put(0, int(std::min<long>(kQrTerminatorBits, capacity - out.bits())));
     out.put(0, int((8 - out.bits() % 8) % 8));
     std::vector<int> codewords = out.take();
-    for (int pad = 236; long(codewords.size()) * 8 < capacity; pad ^= 236 ^ 17)
-        codewords.push_back(pad);
+    for (std::size_t i = 0; long(codewords.size()) * 8 < capacity; ++i)
+        codewords.push_back(kQrPadCodewords[i % 2]);
     return codewords;
 }
 

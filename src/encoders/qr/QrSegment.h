@@ -1,6 +1,7 @@
 #pragma once
 
-#include "encoders/qr/QrTables.h"
+#include "encoders/common/QrCapacity.h"
+#include "encoders/common/QrDataModes.h"
 
 #include <optional>
 #include <string_view>
@@ -8,8 +9,8 @@
 
 namespace kalvora::encoders {
 
-// The single segment that carries all the data: no ECI, Kanji, FNC1 or structured append.
-enum class QrMode { Numeric, Alphanumeric, Byte };
+// The single segment that carries all the data: numeric, alphanumeric or byte mode; no ECI,
+// Kanji, FNC1 or structured append.
 
 // Numeric when every byte is a digit, else alphanumeric when every byte is in the
 // 45-character table, else byte mode.

@@ -1,6 +1,6 @@
 #include "encoders/qr/TBarkodQrcode.h"
 
-#include "encoders/qr/QrCodewords.h"
+#include "encoders/common/QrInterleave.h"
 #include "encoders/qr/QrMaskScore.h"
 
 #include <algorithm>

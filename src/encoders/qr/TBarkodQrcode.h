@@ -1,7 +1,7 @@
 #pragma once
 
 #include "encoders/common/ModuleSink.h"
-#include "encoders/qr/QrMatrix.h"
+#include "encoders/common/QrMatrix.h"
 #include "encoders/qr/QrSegment.h"
 #include "encoders/qr/TKarakterSet.h"
 

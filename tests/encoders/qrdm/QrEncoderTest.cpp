@@ -1,6 +1,6 @@
 #include "encoders/common/ZintReference.h"
 #include "encoders/common/ZxingDecode.h"
-#include "encoders/qr/QrCodewords.h"
+#include "encoders/common/QrInterleave.h"
 #include "encoders/qr/QrMaskScore.h"
 #include "encoders/qr/TBarkodQrcode.h"
 #include "encoders/qrdm/QrTestData.h"
@@ -37,59 +37,72 @@ std::vector<long> allScores(const TBarkodQrcode& qr, QrLevel level)
 } // namespace
 
 struct ModeCase {
+    const char* name;
     const char* text;
     QrMode mode;
 };
 
-TEST(TBarkodQrcode, ChoosesOneModeForTheWholeText)
+class TBarkodQrcodeModes : public testing::TestWithParam<ModeCase> {};
+
+TEST_P(TBarkodQrcodeModes, ChoosesOneModeForTheWholeText)
 {
-    const ModeCase cases[] = {
-        // edge cases of the encoder's behaviour
-        {"12345678", QrMode::Numeric},  {"HELLO WORLD", QrMode::Alphanumeric}, {"hello", QrMode::Byte},
-        {"A1B2", QrMode::Alphanumeric}, {"HELLO world", QrMode::Byte},         {"12:30", QrMode::Alphanumeric},
-    };
-    for (const auto& c : cases) {
-        TBarkodQrcode qr;
-        qr.setData(widen(c.text));
-        ASSERT_TRUE(qr.Generate()) << c.text;
-        EXPECT_EQ(qr.chosenMode(), c.mode) << c.text;
-        EXPECT_EQ(qr.chosenVersion(), 1) << c.text;
-        EXPECT_EQ(zxingDecode(qr.symbol().modules, ZXing::BarcodeFormat::QRCode), c.text);
-    }
+    const ModeCase& c = GetParam();
+    TBarkodQrcode qr;
+    qr.setData(widen(c.text));
+    ASSERT_TRUE(qr.Generate()) << c.text;
+    EXPECT_EQ(qr.chosenMode(), c.mode) << c.text;
+    EXPECT_EQ(qr.chosenVersion(), 1) << c.text;
+    EXPECT_EQ(zxingDecode(qr.symbol().modules, ZXing::BarcodeFormat::QRCode), c.text);
 }
 
+// Edge cases of the encoder's behaviour.
+INSTANTIATE_TEST_SUITE_P(EdgeCases, TBarkodQrcodeModes,
+                         testing::Values(ModeCase{"digits", "12345678", QrMode::Numeric},
+                                         ModeCase{"capitals_and_space", "HELLO WORLD", QrMode::Alphanumeric},
+                                         ModeCase{"small_letters", "hello", QrMode::Byte},
+                                         ModeCase{"capitals_and_digits", "A1B2", QrMode::Alphanumeric},
+                                         ModeCase{"one_small_word_makes_bytes", "HELLO world", QrMode::Byte},
+                                         ModeCase{"colon", "12:30", QrMode::Alphanumeric}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct LimitCase {
+    const char* name;
     const char* what;
     std::size_t bytes;
     int level;
     int versionSetting;
     int expectedVersion; // 0: nothing drawn
+    const char* source;
 };
 
-TEST(TBarkodQrcode, VersionSearchAndCapacityLimits)
+class TBarkodQrcodeLimits : public testing::TestWithParam<LimitCase> {};
+
+TEST_P(TBarkodQrcodeLimits, VersionSearchAndCapacityLimits)
 {
-    const LimitCase cases[] = {
-        {"version setting 5 with two bytes", 2, 0, 5, 5},
-        {"version setting 0 gives version 1", 2, 0, 0, 1},
-        {"a version setting too small grows: 100 bytes at L need version 5", 100, 0, 2, 5},
-        {"2953 bytes at L fit version 40", 2953, 0, 0, 40},
-        {"2954 bytes at L draw nothing", 2954, 0, 0, 0},
-        {"1273 bytes at H fit version 40", 1273, 3, 0, 40},
-        {"1274 bytes at H draw nothing", 1274, 3, 0, 0},
-        {"version setting 41 holds nothing", 2, 0, 41, 0},
-        {"level setting 4 is refused", 2, 4, 0, 0},
-    };
-    for (const auto& c : cases) {
-        TBarkodQrcode qr;
-        qr.setData(widen(textInMode(QrMode::Byte, c.bytes)));
-        qr.SetLevel(c.level);
-        qr.SetVersion(c.versionSetting);
-        RecordingSink sink;
-        qr.DrawSymbol(sink, 100, 100);
-        EXPECT_EQ(qr.chosenVersion(), c.expectedVersion) << c.what;
-        EXPECT_EQ(sink.squares.empty(), c.expectedVersion == 0) << c.what;
-    }
+    const LimitCase& c = GetParam();
+    TBarkodQrcode qr;
+    qr.setData(widen(textInMode(QrMode::Byte, c.bytes)));
+    qr.SetLevel(c.level);
+    qr.SetVersion(c.versionSetting);
+    RecordingSink sink;
+    qr.DrawSymbol(sink, 100, 100);
+    EXPECT_EQ(qr.chosenVersion(), c.expectedVersion) << c.what << " (" << c.source << ")";
+    EXPECT_EQ(sink.squares.empty(), c.expectedVersion == 0) << c.what;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TBarkodQrcodeLimits,
+    testing::Values(LimitCase{"setting_5", "version setting 5 with two bytes", 2, 0, 5, 5, "encoder"},
+                    LimitCase{"setting_0", "version setting 0 gives version 1", 2, 0, 0, 1, "encoder"},
+                    LimitCase{"setting_too_small", "a version setting too small grows: 100 bytes at L need version 5",
+                              100, 0, 2, 5, "ISO/IEC 18004 Table 7"},
+                    LimitCase{"v40_l_full", "2953 bytes at L fit version 40", 2953, 0, 0, 40, "ISO/IEC 18004 Table 7"},
+                    LimitCase{"v40_l_over", "2954 bytes at L draw nothing", 2954, 0, 0, 0, "ISO/IEC 18004 Table 7"},
+                    LimitCase{"v40_h_full", "1273 bytes at H fit version 40", 1273, 3, 0, 40, "ISO/IEC 18004 Table 7"},
+                    LimitCase{"v40_h_over", "1274 bytes at H draw nothing", 1274, 3, 0, 0, "ISO/IEC 18004 Table 7"},
+                    LimitCase{"setting_41", "version setting 41 holds nothing", 2, 0, 41, 0, "encoder"},
+                    LimitCase{"level_4", "level setting 4 is refused", 2, 4, 0, 0, "encoder"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TBarkodQrcode, SettersKeepTheLowSevenBits)
 {
@@ -147,34 +160,42 @@ TEST(TBarkodQrcode, EmptyTextKeepsTheEarlierBytes)
 }
 
 struct CharsetCase {
+    const char* name;
     TKarakterSet set;
     std::u16string text;
     std::string bytes;
 };
 
-TEST(TBarkodQrcode, CharacterSetTurnsTextIntoBytes)
+class TBarkodQrcodeCharsets : public testing::TestWithParam<CharsetCase> {};
+
+TEST_P(TBarkodQrcodeCharsets, CharacterSetTurnsTextIntoBytes)
 {
-    const CharsetCase cases[] = {
-        {TKarakterSet::cUTF8, u"Şeker ğ",
-         "\xC5\x9E"
-         "eker \xC4\x9F"},
-        {TKarakterSet::cANSI, u"Şeker ğ €",
-         "\xDE"
-         "eker \xF0 \x80"},
-        {TKarakterSet::cANSI, u"Ā", "?"},
-        {TKarakterSet::cASCII, u"Şeker", "?eker"},
-        {TKarakterSet::cUNICODE, u"AŞ", std::string("A\0^\x01", 4)},
-        {TKarakterSet::cUTF8, u"\U0001F600", "\xF0\x9F\x98\x80"},
-    };
-    for (const auto& c : cases) {
-        TBarkodQrcode qr;
-        qr.setKarakterSet(c.set);
-        qr.setData(c.text);
-        EXPECT_EQ(qr.bytes(), c.bytes) << int(c.set);
-        ASSERT_TRUE(qr.Generate());
-        EXPECT_EQ(zxingDecode(qr.symbol().modules, ZXing::BarcodeFormat::QRCode).value_or("").size(), c.bytes.size());
-    }
-    TBarkodQrcode qr; // a later character set converts the stored text again
+    const CharsetCase& c = GetParam();
+    TBarkodQrcode qr;
+    qr.setKarakterSet(c.set);
+    qr.setData(c.text);
+    EXPECT_EQ(qr.bytes(), c.bytes) << int(c.set);
+    ASSERT_TRUE(qr.Generate());
+    EXPECT_EQ(zxingDecode(qr.symbol().modules, ZXing::BarcodeFormat::QRCode).value_or("").size(), c.bytes.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TBarkodQrcodeCharsets,
+    testing::Values(CharsetCase{"utf8", TKarakterSet::cUTF8, u"Şeker ğ",
+                                "\xC5\x9E"
+                                "eker \xC4\x9F"},
+                    CharsetCase{"ansi", TKarakterSet::cANSI, u"Şeker ğ €",
+                                "\xDE"
+                                "eker \xF0 \x80"},
+                    CharsetCase{"ansi_missing", TKarakterSet::cANSI, u"Ā", "?"},
+                    CharsetCase{"ascii", TKarakterSet::cASCII, u"Şeker", "?eker"},
+                    CharsetCase{"unicode", TKarakterSet::cUNICODE, u"AŞ", std::string("A\0^\x01", 4)},
+                    CharsetCase{"utf8_beyond_bmp", TKarakterSet::cUTF8, u"\U0001F600", "\xF0\x9F\x98\x80"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TBarkodQrcode, LaterCharacterSetConvertsTheStoredTextAgain)
+{
+    TBarkodQrcode qr;
     qr.setData(u"Ş");
     qr.setKarakterSet(TKarakterSet::cANSI);
     EXPECT_EQ(qr.bytes(), "\xDE");

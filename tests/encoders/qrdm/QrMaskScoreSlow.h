@@ -2,7 +2,7 @@
 // The mask penalty transcribed step by step, with no shortcut: the reference the fast
 // qrMaskScore is proven equal to.
 
-#include "encoders/qr/QrMatrix.h"
+#include "encoders/common/QrMatrix.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "encoders/qr/QrCodewords.h"
+#include "encoders/common/QrInterleave.h"
 #include "encoders/qr/QrMaskScore.h"
 #include "encoders/qr/QrSegment.h"
 #include "encoders/qrdm/QrMaskScoreSlow.h"
@@ -37,56 +37,70 @@ QrMatrix fromRows(const std::vector<std::string>& rows, const std::vector<std::s
 
 } // namespace
 
+std::vector<std::string> onlyCorner()
+{
+    return {"F......", ".......", ".......", ".......", ".......", ".......", "......."};
+}
+
 struct HandCase {
-    const char* what;
+    const char* name;
     std::vector<std::string> rows;
     std::vector<std::string> function;
     long expected; // worked out by hand below
 };
 
-TEST(QrMaskScore, HandCheckedSmallMatrices)
+class QrMaskScoreByHand : public testing::TestWithParam<HandCase> {};
+
+TEST_P(QrMaskScoreByHand, HandCheckedSmallMatrices)
 {
-    const std::vector<std::string> onlyCorner = {"F......", ".......", ".......", ".......",
-                                                 ".......", ".......", "......."};
-    const HandCase cases[] = {
-        // runs: 7 columns and 7 rows of 7 light = 14 x 5; blocks: from (0,0) B = 6 takes the
-        // whole 7 x 7 (3 x 6 x 6), B = 5..1 lie within it; + 10.
-        {"all light",
-         {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000"},
-         onlyCorner,
-         70 + 108 + 10},
-        // runs: columns 1 and 5 (5 each), rows 0-2 and 4-6 (5 each) = 40; row 3 is a finder-like
-        // pattern (40); blocks: B = 6..3 cross row 3 in column 0, B = 2 takes rows 0-2 x columns
-        // 0-6 (3 x 2 x 6), B = 1 lies within it; + 10.
-        {"finder row",
-         {"0000000", "0000000", "0000000", "1011101", "0000000", "0000000", "0000000"},
-         onlyCorner,
-         40 + 40 + 36 + 10},
-        // runs: none reach 6; finder-like: none; blocks: (0,0) is dark, column 0 alternates so no
-        // rectangle from it; the bound is 0 afterwards and no other function module; + 10.
-        {"checkerboard", {"1010101", "0101010", "1010101", "0101010", "1010101", "0101010", "1010101"}, onlyCorner, 10},
-    };
-    for (const auto& c : cases) {
-        const QrMatrix m = fromRows(c.rows, c.function);
-        EXPECT_EQ(qrMaskScore(m), c.expected) << c.what;
-        EXPECT_EQ(SlowMaskScore(m).total(), c.expected) << c.what;
-    }
+    const HandCase& c = GetParam();
+    const QrMatrix m = fromRows(c.rows, c.function);
+    EXPECT_EQ(qrMaskScore(m), c.expected) << c.name;
+    EXPECT_EQ(SlowMaskScore(m).total(), c.expected) << c.name;
 }
 
+INSTANTIATE_TEST_SUITE_P(Cases, QrMaskScoreByHand,
+                         testing::Values(
+                             // runs: 7 columns and 7 rows of 7 light = 14 x 5; blocks: from (0,0) B = 6 takes the
+                             // whole 7 x 7 (3 x 6 x 6), B = 5..1 lie within it; + 10.
+                             HandCase{"all_light",
+                                      {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000"},
+                                      onlyCorner(),
+                                      70 + 108 + 10},
+                             // runs: columns 1 and 5 (5 each), rows 0-2 and 4-6 (5 each) = 40; row 3 is a finder-like
+                             // pattern (40); blocks: B = 6..3 cross row 3 in column 0, B = 2 takes rows 0-2 x columns
+                             // 0-6 (3 x 2 x 6), B = 1 lies within it; + 10.
+                             HandCase{"finder_row",
+                                      {"0000000", "0000000", "0000000", "1011101", "0000000", "0000000", "0000000"},
+                                      onlyCorner(),
+                                      40 + 40 + 36 + 10},
+                             // runs: none reach 6; finder-like: none; blocks: (0,0) is dark, column 0 alternates so no
+                             // rectangle from it; the bound is 0 afterwards and no other function module; + 10.
+                             HandCase{"checkerboard",
+                                      {"1010101", "0101010", "1010101", "0101010", "1010101", "0101010", "1010101"},
+                                      onlyCorner(),
+                                      10}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The fast penalty equals the step-by-step one on real symbols of many versions, every mask.
-TEST(QrMaskScore, EqualsTheDirectComputationOnSymbols)
+class QrMaskScoreOnSymbols : public testing::TestWithParam<int> {};
+
+TEST_P(QrMaskScoreOnSymbols, EqualsTheDirectComputationOnSymbols)
 {
-    for (int version : {1, 2, 3, 4, 5, 6, 7, 8, 10, 14, 20, 27, 33, 40}) {
-        for (int level = 0; level < 4; level += 3) {
-            const std::string text =
-                textInMode(QrMode::Byte, longestFitting(QrMode::Byte, version, QrLevel(level)) / 2, version);
-            for (int mask = 0; mask < 8; ++mask) {
-                const QrMatrix m = symbolWithMask(text, version, QrLevel(level), mask);
-                ASSERT_EQ(qrMaskScore(m), SlowMaskScore(m).total()) << "version " << version << " mask " << mask;
-            }
+    const int version = GetParam();
+    for (int level = 0; level < 4; level += 3) {
+        const std::string text =
+            textInMode(QrMode::Byte, longestFitting(QrMode::Byte, version, QrLevel(level)) / 2, version);
+        for (int mask = 0; mask < 8; ++mask) {
+            const QrMatrix m = symbolWithMask(text, version, QrLevel(level), mask);
+            ASSERT_EQ(qrMaskScore(m), SlowMaskScore(m).total()) << "version " << version << " mask " << mask;
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Versions, QrMaskScoreOnSymbols,
+                         testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 10, 14, 20, 27, 33, 40),
+                         [](const auto& info) { return "v" + std::to_string(info.param); });
 
 // Random matrices with dense function maps reach the 1000-rectangle cap and every path of
 // the carried bound.

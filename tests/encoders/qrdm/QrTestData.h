@@ -3,7 +3,7 @@
 // length that fits a version.
 
 #include "encoders/qr/QrSegment.h"
-#include "encoders/qr/QrTables.h"
+#include "encoders/common/QrCapacity.h"
 
 #include <string>
 

@@ -1,11 +1,13 @@
 #pragma once
 
-#include <vector>
-
 namespace kalvora::encoders {
 
-// Error-correction level of a QR Code symbol, numbered as the encoder's level setting.
+// Error-correction level of a QR Code symbol (ISO/IEC 18004 6.5.1), numbered as both encoders
+// number their level setting.
 enum class QrLevel { L = 0, M = 1, Q = 2, H = 3 };
+
+constexpr int kQrMaxVersion = 40;
+constexpr int kMicroQrMaxVersion = 4;
 
 // The Reed-Solomon block structure of one version and level (ISO/IEC 18004 Table 9):
 // shortBlocks blocks of shortData data codewords come first, then longBlocks blocks of
@@ -20,8 +22,7 @@ struct QrBlockLayout {
     int dataCodewords() const { return shortBlocks * shortData + longBlocks * (shortData + 1); }
 };
 
-constexpr int kQrMaxVersion = 40;
-
+// Modules per side: 21 for version 1 .. 177 for version 40 (ISO/IEC 18004 Table 1).
 inline int qrSize(int version)
 {
     return 17 + 4 * version;
@@ -29,7 +30,15 @@ inline int qrSize(int version)
 // All codewords of a version (data and check), 26 for version 1 .. 3706 for version 40.
 int qrTotalCodewords(int version);
 QrBlockLayout qrBlockLayout(int version, QrLevel level);
-// Row/column centres of the alignment patterns (ISO/IEC 18004 Annex E); empty for version 1.
-std::vector<int> qrAlignmentCentres(int version);
+
+// Micro QR M1-M4 (version 1-4), 11 .. 17 modules per side.
+inline int microQrSize(int version)
+{
+    return 9 + 2 * version;
+}
+// Data capacity in bits at a level (M1 and M3 end on a 4-bit codeword); 0 where the version has
+// no such level (M1 only L, M2 and M3 no Q, none H).
+int microQrDataBits(int version, QrLevel level);
+int microQrTotalCodewords(int version);
 
 } // namespace kalvora::encoders

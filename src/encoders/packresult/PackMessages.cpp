@@ -1,4 +1,4 @@
-#include "encoders/pack/PackMessages.h"
+#include "encoders/packresult/PackMessages.h"
 
 namespace kalvora::encoders::pack::messages {
 

@@ -1,4 +1,8 @@
-#include "encoders/qr/QrMatrix.h"
+#include "encoders/common/QrMatrix.h"
+
+#include "encoders/common/QrAlignmentCentres.h"
+#include "encoders/common/QrFormatInfo.h"
+#include "encoders/common/QrMaskPatterns.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -35,10 +39,7 @@ void drawAlignment(QrMatrix& m, int cx, int cy)
 
 void drawVersion(QrMatrix& m, int version)
 {
-    int rem = version; // BCH(18, 6) with generator 0x1F25
-    for (int i = 0; i < 12; ++i)
-        rem = (rem << 1) ^ ((rem >> 11) * 0x1F25);
-    const long bits = long(version) << 12 | rem;
+    const int bits = qrVersionBits(version);
     const int n = m.modules.width();
     for (int i = 0; i < 18; ++i) {
         const bool dark = (bits >> i) & 1;
@@ -48,27 +49,6 @@ void drawVersion(QrMatrix& m, int version)
     }
 }
 
-// ISO/IEC 18004 Table 10; i is the row, j the column.
-template <int Mask> bool maskBit(int i, int j)
-{
-    if constexpr (Mask == 0)
-        return (i + j) % 2 == 0;
-    if constexpr (Mask == 1)
-        return i % 2 == 0;
-    if constexpr (Mask == 2)
-        return j % 3 == 0;
-    if constexpr (Mask == 3)
-        return (i + j) % 3 == 0;
-    if constexpr (Mask == 4)
-        return (i / 2 + j / 3) % 2 == 0;
-    if constexpr (Mask == 5)
-        return (i * j) % 2 + (i * j) % 3 == 0;
-    if constexpr (Mask == 6)
-        return ((i * j) % 2 + (i * j) % 3) % 2 == 0;
-    if constexpr (Mask == 7)
-        return ((i + j) % 2 + (i * j) % 3) % 2 == 0;
-}
-
 template <int Mask> void applyMask(QrMatrix& m)
 {
     const int n = m.modules.width();
@@ -76,7 +56,32 @@ template <int Mask> void applyMask(QrMatrix& m)
         const std::uint8_t* function = m.function.row(y);
         std::uint8_t* row = m.modules.row(y);
         for (int x = 0; x < n; ++x)
-            row[x] ^= std::uint8_t(!function[x] && maskBit<Mask>(y, x));
+            row[x] ^= std::uint8_t(!function[x] && qrMaskCondition<Mask>(y, x));
+    }
+}
+
+// The bits of the codewords, most significant first, up and down two-module columns from the
+// bottom right, skipping function modules (ISO/IEC 18004 7.7.3); QR Code passes over the vertical
+// timing pattern in column 6. Modules left over stay light.
+void placeBits(QrMatrix& m, std::span<const int> codewords, bool skipColumn6)
+{
+    const int n = m.modules.width();
+    const long total = long(codewords.size()) * 8;
+    long i = 0;
+    bool upward = true;
+    for (int right = n - 1; right >= 1; right -= 2, upward = !upward) {
+        if (skipColumn6 && right == 6)
+            right = 5;
+        for (int vert = 0; vert < n; ++vert) {
+            const int y = upward ? n - 1 - vert : vert;
+            for (int x = right; x >= right - 1; --x) {
+                if (m.function.get(x, y))
+                    continue;
+                const bool dark = i < total && ((codewords[i >> 3] >> (7 - (i & 7))) & 1);
+                m.modules.set(x, y, dark);
+                ++i;
+            }
+        }
     }
 }
 
@@ -105,26 +110,27 @@ QrMatrix qrFunctionPatterns(int version)
     return m;
 }
 
+QrMatrix microQrFunctionPatterns(int version)
+{
+    const int n = microQrSize(version);
+    QrMatrix m{BitMatrix(n, n), BitMatrix(n, n)};
+    drawFinder(m, 3, 3);
+    for (int i = 8; i < n; ++i) {
+        setFunction(m, i, 0, i % 2 == 0);
+        setFunction(m, 0, i, i % 2 == 0);
+    }
+    microQrDrawFormat(m, 0, 0); // reserves the area; redrawn with the real values
+    return m;
+}
+
 void qrPlaceCodewords(QrMatrix& m, std::span<const int> codewords)
 {
-    const int n = m.modules.width();
-    const long total = long(codewords.size()) * 8;
-    long i = 0;
-    for (int right = n - 1; right >= 1; right -= 2) {
-        if (right == 6)
-            right = 5;
-        const bool upward = ((right + 1) & 2) == 0;
-        for (int vert = 0; vert < n; ++vert) {
-            const int y = upward ? n - 1 - vert : vert;
-            for (int x = right; x >= right - 1; --x) {
-                if (m.function.get(x, y))
-                    continue;
-                const bool dark = i < total && ((codewords[i >> 3] >> (7 - (i & 7))) & 1);
-                m.modules.set(x, y, dark);
-                ++i;
-            }
-        }
-    }
+    placeBits(m, codewords, true);
+}
+
+void microQrPlaceCodewords(QrMatrix& m, std::span<const int> codewords)
+{
+    placeBits(m, codewords, false);
 }
 
 void qrApplyMask(QrMatrix& m, int mask)
@@ -137,12 +143,7 @@ void qrApplyMask(QrMatrix& m, int mask)
 
 void qrDrawFormat(QrMatrix& m, QrLevel level, int mask)
 {
-    constexpr int levelBits[4] = {0b01, 0b00, 0b11, 0b10};
-    const int data = levelBits[int(level)] << 3 | mask;
-    int rem = data; // BCH(15, 5) with generator 0x537
-    for (int i = 0; i < 10; ++i)
-        rem = (rem << 1) ^ ((rem >> 9) * 0x537);
-    const int bits = (data << 10 | rem) ^ 0x5412;
+    const int bits = qrFormatBits(level, mask);
     const int n = m.modules.width();
     auto bit = [bits](int i) { return ((bits >> i) & 1) != 0; };
     for (int i = 0; i <= 5; ++i)
@@ -157,6 +158,18 @@ void qrDrawFormat(QrMatrix& m, QrLevel level, int mask)
     for (int i = 8; i < 15; ++i)
         setFunction(m, 8, n - 15 + i, bit(i));
     setFunction(m, 8, n - 8, true);
+}
+
+void microQrDrawFormat(QrMatrix& m, int symbolNumber, int microMask)
+{
+    const int bits = microQrFormatBits(symbolNumber, microMask);
+    for (int i = 0; i < 15; ++i) {
+        const bool dark = ((bits >> (14 - i)) & 1) != 0;
+        if (i < 8)
+            setFunction(m, i + 1, 8, dark);
+        else
+            setFunction(m, 8, 15 - i, dark);
+    }
 }
 
 } // namespace kalvora::encoders

@@ -1,5 +1,5 @@
 #pragma once
-// The user-facing texts of the pack's encoders, each defined once. Functions with arguments fill the
+// The user-facing texts of the pack family (gs1/, pdf417/, pack/), each defined once. Functions with arguments fill the
 // placeholders of their text.
 #include <string>
 #include <string_view>

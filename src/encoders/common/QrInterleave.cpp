@@ -1,14 +1,25 @@
-#include "encoders/qr/QrCodewords.h"
+#include "encoders/common/QrInterleave.h"
 
 #include "encoders/common/GaloisField.h"
 #include "encoders/common/ReedSolomon.h"
 
 namespace kalvora::encoders {
+namespace {
+
+constexpr int kFieldPolynomial = 0x11D;
+
+} // namespace
+
+std::vector<int> qrCheckCodewords(std::span<const int> data, int count)
+{
+    const GaloisField field = GaloisField::binary(kFieldPolynomial);
+    return ReedSolomonEncoder(field, count, 0).encode(data);
+}
 
 std::vector<int> qrInterleave(std::span<const int> data, int version, QrLevel level)
 {
     const QrBlockLayout layout = qrBlockLayout(version, level);
-    const GaloisField field = GaloisField::binary(0x11D);
+    const GaloisField field = GaloisField::binary(kFieldPolynomial);
     const ReedSolomonEncoder rs(field, layout.eccPerBlock, 0);
     const int blocks = layout.blocks();
     std::vector<std::span<const int>> dataBlocks;
