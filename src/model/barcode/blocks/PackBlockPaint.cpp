@@ -5,7 +5,7 @@
 #include "model/barcode/blocks/PackSymbolPicture.h"
 #include "model/barcode/draw/LinearErrorBox.h"
 #include "encoders/pack/MatrixDrawing.h"
-#include "encoders/pack/PackError.h"
+#include "encoders/packresult/PackError.h"
 #include "model/document/Color.h"
 #include "model/document/Block.h"
 #include "model/document/PaperOptions.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/barcode/blocks/ZintModules.h"
-#include "encoders/pack/PixelRect.h"
+#include "encoders/packresult/PixelRect.h"
 
 #include <QColor>
 #include <QPicture>
