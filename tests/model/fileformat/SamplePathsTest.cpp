@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -64,10 +65,10 @@ void collectAbsolutePaths(const ObjectNode& node, QStringList& found)
 // Files that are not designs: the folders under which a machine keeps its users' and build files.
 QStringList machineFoldersIn(const QByteArray& bytes)
 {
+    static const QRegularExpression folder(QStringLiteral(R"((/(home|work|tmp|root|Users)/|:\\Users\\))"));
     QStringList found;
-    for (const char* folder : {"/home/", "/work/", "/tmp/", "/root/", "/Users/", ":\\Users\\"})
-        if (bytes.contains(folder))
-            found << QString::fromLatin1(folder);
+    for (auto it = folder.globalMatch(QString::fromUtf8(bytes)); it.hasNext();)
+        found << it.next().captured();
     return found;
 }
 
