@@ -1,7 +1,10 @@
 #include "data/DataSet.h"
+#include "data/SourceConnection.h"
 #include "data/support/DbaseFile.h"
+#include "data/support/PostgresServer.h"
 #include "data/support/SampleData.h"
 
+#include <QSqlError>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -137,6 +140,39 @@ INSTANTIATE_TEST_SUITE_P(Sources, RecordWalk,
                                          WalkSource{"csv_file", csvFile, "urunler.csv"},
                                          WalkSource{"dbase_folder", dbaseFolder, "URUNLER"}),
                          [](const testing::TestParamInfo<WalkSource>& info) { return info.param.name; });
+
+// PostgreSQL hands a forward-only statement over row by row; starting again part way through
+// leaves the rest of the running statement behind.
+TEST(RecordWalkPostgres, CountsWalksAndStartsAgain)
+{
+    test::PostgresServer server;
+    if (!server.started())
+        GTEST_SKIP() << "no PostgreSQL server could be started";
+    QString error;
+    ASSERT_TRUE(openSource(server.connectionString(), QStringLiteral("pg-writer"), &error)) << error.toStdString();
+    {
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral("pg-writer")));
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE urunler (kod TEXT, ad TEXT, tekrar INTEGER, fiyat REAL)")));
+        q.prepare(QStringLiteral("INSERT INTO urunler VALUES (?, ?, ?, ?)"));
+        for (const test::SampleRow& r : storedRows()) {
+            q.addBindValue(r.code);
+            q.addBindValue(r.name);
+            q.addBindValue(r.repeat);
+            q.addBindValue(r.price);
+            ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        }
+    }
+    closeSource(QStringLiteral("pg-writer"));
+    DataSet set;
+    set.connectionString = server.connectionString();
+    set.commandText = QStringLiteral("SELECT * FROM urunler WHERE tekrar >= 1 ORDER BY ad");
+    ASSERT_TRUE(set.open(&error)) << error.toStdString();
+    const QStringList expected = filteredCodesByName();
+    EXPECT_EQ(set.recordCount(), expected.size());
+    EXPECT_EQ(walk(set, 5), expected.mid(0, 5));
+    ASSERT_TRUE(set.first(&error)) << error.toStdString();
+    EXPECT_EQ(walk(set), expected);
+}
 
 // A statement that no count query can wrap is read whole and walks as any other.
 TEST(RecordWalkUncounted, PragmaIsWalkedAndCounted)
