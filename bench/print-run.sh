@@ -130,7 +130,7 @@ done
 
 [ "${PEER:-1}" = 1 ] || exit 0
 peer_out="$WORK/peer.txt"
-RUNS=$RUNS "$PEER_SCRIPT" "${NS[@]}" | tee "$peer_out"
+RUNS=$RUNS WORK="$WORK/peer" "$PEER_SCRIPT" "${NS[@]}" | tee "$peer_out"
 for N in "${NS[@]}"; do
   ps=$(awk -v n="N=$N" '$1 == "peer_seconds" && $2 == n {print $3}' "$peer_out")
   pr=$(awk -v n="N=$N" '$1 == "peer_maxrss_kb" && $2 == n {print $3}' "$peer_out")
