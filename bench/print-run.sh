@@ -1,16 +1,15 @@
 #!/usr/bin/env bash
 # Speed of a data-bound print run: N labels of a design with a Code 128, a QR code and three
 # text fields from an SQLite table, printed by `Tesmar DESIGN /hemen --pdf OUT`, against the
-# peer (gLabels' batch printer on the same label job, bench/peer-glabels.sh of the shared folder
-# beside the project) run in the same session. Sheet: A4, 3 x 8 labels of 63.5 x 33.9 mm, the
-# peer's layout.
+# peer (gLabels' batch printer on the same label job, ../shared/bench/peer-glabels.sh) run in
+# the same session. Sheet: A4, 3 x 8 labels of 63.5 x 33.9 mm, the peer's layout.
 #
 # Usage:  bench/print-run.sh [N ...]        (default: 1000 10000)
 # Env:    RUNS=3           timed runs per N (the median is reported)
 #         BUILD_DIR=build  where Tesmar was built
 #         PEER=1           0 leaves the peer out
-#         SHARED=../shared the shared folder that holds bench/peer-glabels.sh (relative to the project)
-#         WORK=/tmp/kalvora-print-bench
+#         WORK=<a new temporary folder>   where tables, designs and PDFs are written
+#         PEER_SCRIPT=../shared/bench/peer-glabels.sh
 #
 # Output, one group per N:
 #   kalvora_run  N=<n> run=<k> wall=<s> maxrss_kb=<kb>
@@ -22,9 +21,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 RUNS=${RUNS:-3}
-SHARED=${SHARED:-$root/../shared}
 BUILD_DIR=${BUILD_DIR:-build}
-WORK=${WORK:-/tmp/kalvora-print-bench}
+WORK=${WORK:-$(mktemp -d -t kalvora-print-bench.XXXXXX)}
+PEER_SCRIPT=${PEER_SCRIPT:-$root/../shared/bench/peer-glabels.sh}
 NS=("$@")
 [ ${#NS[@]} -eq 0 ] && NS=(1000 10000)
 tesmar=$(find "$root/$BUILD_DIR" -type f -name Tesmar -perm -u+x | head -n1)
@@ -131,7 +130,7 @@ done
 
 [ "${PEER:-1}" = 1 ] || exit 0
 peer_out="$WORK/peer.txt"
-RUNS=$RUNS "$SHARED/bench/peer-glabels.sh" "${NS[@]}" | tee "$peer_out"
+RUNS=$RUNS WORK="$WORK/peer" "$PEER_SCRIPT" "${NS[@]}" | tee "$peer_out"
 for N in "${NS[@]}"; do
   ps=$(awk -v n="N=$N" '$1 == "peer_seconds" && $2 == n {print $3}' "$peer_out")
   pr=$(awk -v n="N=$N" '$1 == "peer_maxrss_kb" && $2 == n {print $3}' "$peer_out")

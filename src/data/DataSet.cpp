@@ -1,6 +1,7 @@
 #include "data/DataSet.h"
 
 #include "data/QueryText.h"
+#include "data/Records.h"
 #include "data/SourceConnection.h"
 
 #include <QDate>
@@ -11,6 +12,20 @@
 #include <QSqlRecord>
 
 namespace kalvora::data {
+
+namespace {
+
+// The number of records the statement gives, when the driver can count them.
+std::optional<qint64> countOf(const QSqlDatabase& db, const QString& sql)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(countQuery(sql)) || !query.next())
+        return std::nullopt;
+    return query.value(0).toLongLong();
+}
+
+} // namespace
 
 DataSet::DataSet() : m_connectionName(QStringLiteral("kalvora-dataset-%1").arg(quintptr(this), 0, 16)) {}
 
@@ -30,25 +45,26 @@ bool DataSet::open(QString* error)
     }
     m_open = true;
     m_tables = QSqlDatabase::database(m_connectionName, false).tables(QSql::Tables);
-    if (!readRows(error)) {
+    if (!startRecords(error)) {
         close();
         return false;
     }
-    m_current = 0;
     return true;
 }
 
-bool DataSet::readRows(QString* error)
+bool DataSet::startRecords(QString* error)
 {
     QString sql = commandText.trimmed();
     while (sql.endsWith(u';'))
         sql.chop(1);
     if (filtered)
         sql = filteredQuery(sql, filter);
-    sql = orderedQuery(sql, indexFieldNames);
-    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    const QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    // Counted before the records are read: some drivers run one statement at a time.
+    const std::optional<qint64> count = countOf(db, sql);
+    QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(sql)) {
+    if (!query.exec(orderedQuery(sql, indexFieldNames))) {
         if (error)
             *error = query.lastError().text();
         return false;
@@ -56,25 +72,44 @@ bool DataSet::readRows(QString* error)
     const QSqlRecord record = query.record();
     for (int i = 0; i < record.count(); ++i)
         m_fields.append(record.fieldName(i));
-    while (query.next()) {
-        QList<QVariant> row;
-        row.reserve(record.count());
-        for (int i = 0; i < record.count(); ++i)
-            row.append(query.value(i));
-        m_rows.append(std::move(row));
-    }
+    m_records = count ? cursorRecords(std::move(query), *count) : heldRecords(query);
+    m_current = 0;
     return true;
 }
 
 void DataSet::close()
 {
+    m_records.reset();
     if (m_open)
         closeSource(m_connectionName);
     m_open = false;
     m_fields.clear();
     m_tables.clear();
-    m_rows.clear();
     m_current = 0;
+}
+
+qint64 DataSet::recordCount() const
+{
+    return m_records ? m_records->count() : 0;
+}
+
+bool DataSet::first(QString* error)
+{
+    m_current = 0;
+    return !m_records || m_records->first(error);
+}
+
+void DataSet::next()
+{
+    if (eof())
+        return;
+    m_records->next();
+    ++m_current;
+}
+
+bool DataSet::eof() const
+{
+    return !m_records || m_records->atEnd();
 }
 
 int DataSet::fieldIndex(QStringView field) const
@@ -90,7 +125,7 @@ QVariant DataSet::value(QStringView field) const
     const int index = fieldIndex(field);
     if (index < 0 || eof())
         return {};
-    return m_rows[m_current][index];
+    return m_records->value(index);
 }
 
 std::optional<script::FieldValue> DataSet::field(QStringView name) const
@@ -98,7 +133,7 @@ std::optional<script::FieldValue> DataSet::field(QStringView name) const
     const int index = fieldIndex(name);
     if (index < 0)
         return std::nullopt;
-    const QVariant v = eof() ? QVariant() : m_rows[m_current][index];
+    const QVariant v = eof() ? QVariant() : m_records->value(index);
     return script::FieldValue{script::valueFromVariant(v), displayText(v)};
 }
 

@@ -2,16 +2,22 @@
 
 #include "script/ScriptContext.h"
 
-#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
+
 namespace kalvora::data {
 
-// The records of a query over a data source, walked first to last. The rows are read when
-// the data set opens (file sources are read from their files at that moment, nothing is kept
-// between openings), which gives the record count at once and the same walk on every driver.
+class Records;
+
+// The records of a query over a data source, walked first to last. The records are read
+// forward through the driver's cursor, one at a time, so a run holds the same memory for ten
+// records as for a million; the record count comes from a count query over the same
+// statement, and going back to the first record runs the statement again. A statement the
+// count query cannot wrap (a procedure call, a PRAGMA) is read whole when the data set opens.
+// File sources are read from their files into an in-memory database at every opening.
 // It is the record interface of the expressions: DATA.name, SAYACDATA and field formatting
 // read the current record through it.
 class DataSet final : public script::ScriptRecord {
@@ -41,16 +47,14 @@ public:
     QStringList fieldNames() const { return m_fields; }
     // The tables of the open source (sheets and text files included).
     QStringList tableNames() const { return m_tables; }
-    qint64 recordCount() const { return m_rows.size(); }
+    qint64 recordCount() const;
 
-    void first() { m_current = 0; }
-    void next()
-    {
-        if (m_current < m_rows.size())
-            ++m_current;
-    }
+    // Back on the first record; false with the driver's message when the statement cannot run
+    // again, and the data set is then at its end.
+    bool first(QString* error = nullptr);
+    void next();
     // Past the last record (also when there is none).
-    bool eof() const { return m_current >= m_rows.size(); }
+    bool eof() const;
 
     // The value of a field of the current record, or an invalid QVariant (no record, no field).
     QVariant value(QStringView field) const;
@@ -60,14 +64,14 @@ public:
     qint64 recordNo() const override { return m_current + 1; }
 
 private:
-    bool readRows(QString* error);
+    bool startRecords(QString* error);
 
     QString m_connectionName;
     bool m_open = false;
     QStringList m_fields;
     QStringList m_tables;
-    QList<QList<QVariant>> m_rows;
-    qsizetype m_current = 0;
+    std::unique_ptr<Records> m_records; // runs on the connection: gone before it closes
+    qint64 m_current = 0;
 };
 
 // The text a data set shows for a value: whole numbers and texts as they are, real numbers

@@ -82,6 +82,11 @@ QString filteredQuery(const QString& sql, const QString& filter)
     return QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") WHERE ") + filter;
 }
 
+QString countQuery(const QString& sql)
+{
+    return QStringLiteral("SELECT COUNT(*) FROM (\n") + sql + QStringLiteral("\n) AS kayitlar");
+}
+
 QString orderedQuery(const QString& sql, const QString& fieldList)
 {
     QStringList fields;

@@ -32,6 +32,10 @@ QString extendFilter(const QString& filter, const QString& condition);
 // The query restricted to the filter: SELECT * FROM (query) WHERE filter.
 QString filteredQuery(const QString& sql, const QString& filter);
 
+// The number of records of the query: SELECT COUNT(*) FROM (query) AS kayitlar, the query on
+// lines of its own so that a comment at its end cannot swallow the closing parenthesis.
+QString countQuery(const QString& sql);
+
 // The query ordered by the fields of a ';'-separated list: SELECT * FROM (query) ORDER BY ...
 QString orderedQuery(const QString& sql, const QString& fieldList);
 

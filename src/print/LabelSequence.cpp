@@ -40,8 +40,12 @@ LabelSequence::LabelSequence(PaperOptions& paper, data::DataSet* data, RepeatFie
       m_remaining(data ? std::numeric_limits<std::int32_t>::max() : paper.EtiketSayisi),
       m_repeat(paper.EtiketTekrarSayisi)
 {
-    if (m_data)
-        m_repeat = readRepeat();
+    if (!m_data)
+        return;
+    QString error;
+    if (!m_data->first(&error))
+        throw RunError{QString::fromUtf16(NoDataSourceMessage) + error};
+    m_repeat = readRepeat();
 }
 
 std::int32_t LabelSequence::readRepeat() const

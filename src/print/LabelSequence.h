@@ -19,11 +19,11 @@ enum class RepeatFieldErrors { EndRun, CountOnce };
 
 // The labels of a run: how many, which record each shows, how often each record repeats, and
 // the counters SequenceNo and LabelNo on the paper options. Without a data set it gives
-// EtiketSayisi labels; with one, every record (positioned by the caller on its first record)
-// EtiketTekrarSayisi times or as often as its repeat field says, at least once, and one label
-// for an empty data set.
+// EtiketSayisi labels; with one, every record from the first EtiketTekrarSayisi times or as
+// often as its repeat field says, at least once, and one label for an empty data set.
 class LabelSequence {
 public:
+    // Puts the data set on its first record; throws RunError when it cannot get there.
     LabelSequence(PaperOptions& paper, data::DataSet* data, RepeatFieldErrors errors);
 
     bool more() const { return m_remaining > 0; }

@@ -87,8 +87,6 @@ std::vector<QPicture> PreviewLabels(BlockDocument& document, data::DataSet* data
     RunScope scope(document, data, hooks.prompt, {0, 0});
     PaperOptions& paper = document.Paper();
     SheetWalk walk(paper);
-    if (data)
-        data->first();
     LabelSequence labels(paper, data, RepeatFieldErrors::CountOnce);
     PreviewPages pages(paper);
     const auto keep = [&paper](const Block& block) { return insideWidenedCell(block, paper); };

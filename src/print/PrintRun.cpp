@@ -61,8 +61,6 @@ int PrintLabels(BlockDocument& document, const PrintTarget& target, data::DataSe
         return 0;
     auto printer = CapturePrinterSettings(document, CaptureVariant::Print, target);
     PrinterSurface surface(*printer);
-    if (data)
-        data->first();
     LabelSequence labels(paper, data, RepeatFieldErrors::EndRun);
     int page = 1;
     while (labels.more()) {

@@ -4,6 +4,7 @@
 #include "print/PreviewWalk.h"
 #include "print/PrintRun.h"
 #include "print/RunError.h"
+#include "print/RunMessages.h"
 #include "print/RunScope.h"
 #include "data/support/DbaseFile.h"
 #include "data/support/SampleData.h"
@@ -211,6 +212,40 @@ TEST(PrintRun, RunsInMillimetresAndReturnsToInches)
     const QImage image = test::renderPdfPage(pdfIn(dir), 1, Dpi);
     EXPECT_TRUE(test::darkAt(image, Dpi, 79, 39)) << "the label is 80 x 40 mm on the sheet";
     EXPECT_FALSE(test::darkAt(image, Dpi, 81, 41));
+}
+
+// The print run starts at the first record even when a preview left the same data set part
+// way through its records, and a source gone since then ends the run with the message.
+TEST(PrintRun, StartsAtTheFirstRecordAfterAPreview)
+{
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("d.sqlite"));
+    test::writeSqlite(db);
+    std::vector<QString> seen;
+    auto document = test::makeDocument({}, &seen, QStringLiteral("DATA.KOD"));
+    data::DataSet data;
+    data.connectionString = QStringLiteral("Provider=SQLite;Data Source=%1").arg(db);
+    data.commandText = QStringLiteral("SELECT * FROM URUNLER");
+    ASSERT_TRUE(data.open(nullptr));
+    int labels = 0;
+    PreviewLabels(*document, &data, {[&](const RunProgress&) { ++labels; }, {}}, [&] { return labels == 2; });
+    printToPdf(*document, pdfIn(dir), &data);
+    EXPECT_EQ(seen, (std::vector<QString>{"A1", "B2", "A1", "B2", "C3"}));
+
+    {
+        QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("dropper"));
+        writer.setDatabaseName(db);
+        ASSERT_TRUE(writer.open());
+        ASSERT_TRUE(QSqlQuery(writer).exec(QStringLiteral("DROP TABLE URUNLER")));
+        writer.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("dropper"));
+    try {
+        printToPdf(*document, pdfIn(dir), &data);
+        ADD_FAILURE() << "the run went on without its table";
+    } catch (const RunError& e) {
+        EXPECT_TRUE(e.message.startsWith(QString::fromUtf16(NoDataSourceMessage))) << e.message.toStdString();
+    }
 }
 
 struct SourceRow {
