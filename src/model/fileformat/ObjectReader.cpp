@@ -1,6 +1,6 @@
 #include "model/fileformat/ObjectReader.h"
 
-#include "model/document/BlockClasses.h"
+#include "model/fileformat/BlockClasses.h"
 #include "model/document/BlockDocument.h"
 #include "model/fileformat/ReadError.h"
 #include "model/fileformat/TextParser.h"
@@ -198,7 +198,7 @@ private:
 
     std::unique_ptr<Block> create(const ObjectNode& header)
     {
-        const BlockClass* cls = findBlockClass(header.className);
+        const ClassInfo* cls = findBlockClass(header.className);
         if (!cls)
             fail(header.line, msg::classNotFound(QString::fromUtf8(header.className)));
         if (!header.name.isEmpty()) {
