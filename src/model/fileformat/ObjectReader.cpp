@@ -7,6 +7,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <optional>
 
 namespace kalvora::fileformat {
@@ -85,6 +86,9 @@ public:
 
     void beginObject(const ObjectNode& header) override
     {
+        // A name the object text cannot carry (a control character, as a binary stream may hold).
+        if (std::any_of(header.name.begin(), header.name.end(), [](char c) { return uchar(c) < 0x20; }))
+            fail(header.line, msg::identifierExpected());
         if (m_open.empty()) {
             if (!header.name.isEmpty())
                 m_document.Name = QString::fromUtf8(header.name);
