@@ -6,6 +6,7 @@
 #include "model/fileformat/ReadError.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -18,8 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const QByteArray text = kalvora::fileformat::SaveToTextStream(document);
         kalvora::BlockDocument again;
         kalvora::fileformat::LoadFromTextStream(again, text);
-        if (kalvora::fileformat::SaveToTextStream(again) != text)
+        const QByteArray textAgain = kalvora::fileformat::SaveToTextStream(again);
+        if (textAgain != text) {
+            std::fprintf(stderr, "saved:\n%s\nread and saved again:\n%s\n", text.constData(), textAgain.constData());
             std::abort();
+        }
     } catch (const kalvora::fileformat::ReadError&) {}
     return 0;
 }

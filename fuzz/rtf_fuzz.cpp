@@ -15,7 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static int argc = 1;
     static char name[] = "rtf_fuzz";
     static char* argv[] = {name, nullptr};
+    // Fuzzing runs without a display.
+    static const bool offscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication* app = QCoreApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
+    (void)offscreen;
     (void)app;
     QTextDocument document;
     kalvora::readRtf(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), document);

@@ -1,6 +1,5 @@
 #include "model/document/Block.h"
 
-#include "model/document/BlockClasses.h"
 #include "model/document/PropertyBuilders.h"
 #include "model/document/Root.h"
 #include "model/document/TextBlock.h"
@@ -124,7 +123,8 @@ const ClassInfo& Block::staticClassInfo()
             prop::enumeration<B>("FormatSekli", formatSekliInfo(), field<B, int>(&B::FormatSekli)),
             prop::string<B>("GFormat", field<B, QString>(&B::GFormat)),
             prop::boolean<B>("Kilitli", field<B, bool>(&B::Kilitli), WriteWhen::UnlessDefault, false),
-        });
+        },
+        constructBlock<Block>);
     return info;
 }
 
@@ -245,7 +245,7 @@ void Block::setEditMode(TBlockEditMode mode)
 
 std::unique_ptr<Block> Block::CreateBlock() const
 {
-    return createBlockOfClass(classInfo());
+    return classInfo().create ? classInfo().create() : nullptr;
 }
 
 void Block::AssignBlock(const Block& source)

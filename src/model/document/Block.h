@@ -176,7 +176,7 @@ public:
     void Invalidate(const QRectF& oldWorldRect);
     Block* focusedBlock();
 
-    // Copying and the virtual constructor.
+    // Copying and the virtual constructor (null for a class that has no constructor of its own).
     virtual void AssignBlock(const Block& source);
     std::unique_ptr<Block> CreateBlock() const;
 
@@ -222,5 +222,11 @@ private:
 
 // Rounds an angle to 0.001 degree and drops whole turns, keeping its sign.
 double normalizedAngle(double degrees);
+
+// The constructor a block class names in its ClassInfo.
+template <class T> std::unique_ptr<Block> constructBlock()
+{
+    return std::make_unique<T>();
+}
 
 } // namespace kalvora

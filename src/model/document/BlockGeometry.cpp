@@ -99,7 +99,8 @@ void Block::setTop(double v)
 void Block::setWidth(double v)
 {
     if (m_loading) {
-        m_width = v;
+        if (v > 0) // a size SetBounds refuses leaves the block's own, as in the editor
+            m_width = v;
         return;
     }
     SetBounds(m_left, m_top, v, m_height, m_angle, true);
@@ -108,7 +109,8 @@ void Block::setWidth(double v)
 void Block::setHeight(double v)
 {
     if (m_loading) {
-        m_height = v;
+        if (v > 0) // a size SetBounds refuses leaves the block's own, as in the editor
+            m_height = v;
         return;
     }
     SetBounds(m_left, m_top, m_width, v, m_angle, true);

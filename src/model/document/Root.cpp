@@ -10,7 +10,7 @@ Root::Root() : Block(BlockOptions{false, false}) {}
 
 const ClassInfo& Root::staticClassInfo()
 {
-    static const ClassInfo info("Root", &Block::staticClassInfo(), {});
+    static const ClassInfo info("Root", &Block::staticClassInfo(), {}, constructBlock<Root>);
     return info;
 }
 

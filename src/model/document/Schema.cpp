@@ -7,8 +7,8 @@
 
 namespace kalvora {
 
-ClassInfo::ClassInfo(std::string_view n, const ClassInfo* p, std::vector<PropertyInfo> props)
-    : name(n), parent(p), own(std::move(props))
+ClassInfo::ClassInfo(std::string_view n, const ClassInfo* p, std::vector<PropertyInfo> props, Constructor make)
+    : name(n), parent(p), own(std::move(props)), create(std::move(make))
 {
     if (parent)
         m_all = parent->m_all;

@@ -4,7 +4,7 @@
 // design file's reader and writer, the binary object stream and the property dialogs.
 
 #include "model/document/EnumInfo.h"
-#include "model/fileformat/ObjectTree.h"
+#include "model/document/PropertyValue.h"
 
 #include <QByteArrayView>
 #include <QHash>
@@ -18,9 +18,9 @@
 
 namespace kalvora {
 
+class Block;
 class Persistent;
 struct ClassInfo;
-using fileformat::Value;
 
 enum class PropType : std::uint8_t { Integer, Real, Bool, Enum, Set, String, StringList, Collection, Binary, Object };
 
@@ -62,11 +62,16 @@ struct PropertyInfo {
 };
 
 struct ClassInfo {
+    using Constructor = std::function<std::unique_ptr<Block>()>;
+
     std::string_view name;
     const ClassInfo* parent = nullptr;
     std::vector<PropertyInfo> own;
+    // A new block of this class with all its construction defaults; empty for a class that is
+    // no block or is never made on its own.
+    Constructor create;
 
-    ClassInfo(std::string_view n, const ClassInfo* p, std::vector<PropertyInfo> props);
+    ClassInfo(std::string_view n, const ClassInfo* p, std::vector<PropertyInfo> props, Constructor make = {});
     ClassInfo(const ClassInfo&) = delete;
     ClassInfo& operator=(const ClassInfo&) = delete;
 

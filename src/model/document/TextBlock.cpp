@@ -51,7 +51,8 @@ const ClassInfo& TextBlock::staticClassInfo()
             prop::enumeration<T>("VerticalTextAlign", textAlignTypeInfo(), field<T, int>(&T::VerticalTextAlign)),
             prop::integer<T>("KarekterSeti", field<T, std::int64_t>(&T::KarekterSeti)),
             prop::boolean<T>("Orantili", field<T, bool>(&T::Orantili), WriteWhen::UnlessDefault, false),
-        });
+        },
+        constructBlock<TextBlock>);
     return info;
 }
 
@@ -62,7 +63,8 @@ const ClassInfo& TextBlock::classInfo() const
 
 const ClassInfo& StretchTextBlock::staticClassInfo()
 {
-    static const ClassInfo info("StretchTextBlock", &TextBlock::staticClassInfo(), {});
+    static const ClassInfo info("StretchTextBlock", &TextBlock::staticClassInfo(), {},
+                                constructBlock<StretchTextBlock>);
     return info;
 }
 
@@ -73,7 +75,7 @@ const ClassInfo& StretchTextBlock::classInfo() const
 
 const ClassInfo& SembolYazi::staticClassInfo()
 {
-    static const ClassInfo info("SembolYazi", &TextBlock::staticClassInfo(), {});
+    static const ClassInfo info("SembolYazi", &TextBlock::staticClassInfo(), {}, constructBlock<SembolYazi>);
     return info;
 }
 

@@ -1,12 +1,13 @@
 #include "model/fileformat/ObjectReader.h"
 
-#include "model/document/BlockClasses.h"
+#include "model/fileformat/BlockClasses.h"
 #include "model/document/BlockDocument.h"
 #include "model/fileformat/ReadError.h"
 #include "model/fileformat/TextParser.h"
 
 #include <QSet>
 
+#include <algorithm>
 #include <optional>
 
 namespace kalvora::fileformat {
@@ -85,6 +86,9 @@ public:
 
     void beginObject(const ObjectNode& header) override
     {
+        // A name the object text cannot carry (a control character, as a binary stream may hold).
+        if (std::any_of(header.name.begin(), header.name.end(), [](char c) { return uchar(c) < 0x20; }))
+            fail(header.line, msg::identifierExpected());
         if (m_open.empty()) {
             if (!header.name.isEmpty())
                 m_document.Name = QString::fromUtf8(header.name);
@@ -198,7 +202,7 @@ private:
 
     std::unique_ptr<Block> create(const ObjectNode& header)
     {
-        const BlockClass* cls = findBlockClass(header.className);
+        const ClassInfo* cls = findBlockClass(header.className);
         if (!cls)
             fail(header.line, msg::classNotFound(QString::fromUtf8(header.className)));
         if (!header.name.isEmpty()) {

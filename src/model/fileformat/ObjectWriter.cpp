@@ -2,6 +2,9 @@
 
 #include "model/document/BlockDocument.h"
 
+#include <memory>
+#include <unordered_map>
+
 namespace kalvora::fileformat {
 
 namespace {
@@ -22,11 +25,13 @@ std::int64_t ordinalOf(const PropertyInfo& prop, const Value& v)
     }
 }
 
-bool isWritten(const PropertyInfo& prop, const Value& v)
+// `pristine` is a newly constructed object of the same class, or null when there is none.
+bool isWritten(const PropertyInfo& prop, const Value& v, const Persistent* pristine)
 {
     switch (prop.when) {
     case WriteWhen::UnlessDefault: return ordinalOf(prop, v) != prop.defaultOrdinal;
-    case WriteWhen::UnlessZero: return v.real != 0;
+    // A 0 left out reads back as the construction value: it is left out only where that is 0 too.
+    case WriteWhen::UnlessZero: return v.real != 0 || (pristine && prop.get(*pristine).real != 0);
     case WriteWhen::UnlessEmpty:
         switch (v.kind) {
         case Value::Kind::String: return !v.text.isEmpty();
@@ -57,7 +62,8 @@ public:
         header.name = document.Name.toUtf8();
         header.className = "BlockDocument";
         m_sink.beginObject(header);
-        writeProperties(document);
+        BlockDocument pristine;
+        writeProperties(document, &pristine);
         m_sink.endProperties();
         writeBlock(document.root());
         m_sink.endObject();
@@ -66,6 +72,15 @@ public:
 private:
     ObjectSink& m_sink;
     QByteArray m_path;
+    std::unordered_map<const ClassInfo*, std::unique_ptr<Block>> m_pristine; // one per class written
+
+    Block* pristineOf(const ClassInfo& info)
+    {
+        std::unique_ptr<Block>& block = m_pristine[&info];
+        if (!block && info.create)
+            block = info.create();
+        return block.get();
+    }
 
     void writeBlock(const Block& block)
     {
@@ -74,14 +89,14 @@ private:
         header.className =
             QByteArray::fromRawData(block.classInfo().name.data(), qsizetype(block.classInfo().name.size()));
         m_sink.beginObject(header);
-        writeProperties(block);
+        writeProperties(block, pristineOf(block.classInfo()));
         m_sink.endProperties();
         for (const auto& child : block.children())
             writeBlock(*child);
         m_sink.endObject();
     }
 
-    void writeProperties(const Persistent& object)
+    void writeProperties(const Persistent& object, Persistent* pristine)
     {
         for (const PropertyInfo* prop : object.classInfo().properties()) {
             if (!storedByRule(*prop, object))
@@ -91,13 +106,14 @@ private:
             switch (prop->type) {
             case PropType::Object:
                 m_path.append('.');
-                writeProperties(*prop->object(const_cast<Persistent&>(object)));
+                writeProperties(*prop->object(const_cast<Persistent&>(object)),
+                                pristine ? prop->object(*pristine) : nullptr);
                 break;
             case PropType::Collection: writeCollection(*prop, object); break;
             default:
                 if (!prop->readOnly()) {
                     const Value v = prop->get(object);
-                    if (prop->when == WriteWhen::Custom || isWritten(*prop, v))
+                    if (prop->when == WriteWhen::Custom || isWritten(*prop, v, pristine))
                         m_sink.property(m_path, v, 0);
                 }
             }
@@ -113,7 +129,7 @@ private:
         const int count = prop.itemCount(object);
         for (int i = 0; i < count; ++i) {
             m_sink.beginItem(plain);
-            writeProperties(prop.item(object, i));
+            writeProperties(prop.item(object, i), nullptr);
             m_sink.endItem();
         }
         m_path = outer;

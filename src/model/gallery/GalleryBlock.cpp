@@ -60,24 +60,29 @@ const ClassInfo& CornerShape::classInfo() const
     return galleryClassInfo(m_shape);
 }
 
-const ClassInfo& galleryClassInfo(std::size_t shapeIndex)
-{
-    static const std::deque<ClassInfo> classes = [] {
-        std::deque<ClassInfo> all;
-        for (const GalleryShape& s : galleryShapes()) {
-            const ClassInfo* base = s.corners.empty() ? &ProceduredBlock::staticClassInfo() : &Block::staticClassInfo();
-            all.emplace_back(s.className, base, std::vector<PropertyInfo>{});
-        }
-        return all;
-    }();
-    return classes[shapeIndex];
-}
+namespace {
 
-std::unique_ptr<Block> createGalleryBlock(std::size_t shapeIndex)
+std::unique_ptr<Block> newGalleryBlock(std::size_t shapeIndex)
 {
     if (galleryShapes()[shapeIndex].corners.empty())
         return std::make_unique<OutlineShape>(shapeIndex);
     return std::make_unique<CornerShape>(shapeIndex);
+}
+
+} // namespace
+
+const ClassInfo& galleryClassInfo(std::size_t shapeIndex)
+{
+    static const std::deque<ClassInfo> classes = [] {
+        std::deque<ClassInfo> all;
+        for (std::size_t i = 0; i < galleryShapes().size(); ++i) {
+            const GalleryShape& s = galleryShapes()[i];
+            const ClassInfo* base = s.corners.empty() ? &ProceduredBlock::staticClassInfo() : &Block::staticClassInfo();
+            all.emplace_back(s.className, base, std::vector<PropertyInfo>{}, [i] { return newGalleryBlock(i); });
+        }
+        return all;
+    }();
+    return classes[shapeIndex];
 }
 
 } // namespace kalvora

@@ -39,9 +39,8 @@ private:
     std::size_t m_shape;
 };
 
-// The class of the gallery shape with that index; each has a class of its own.
+// The class of the gallery shape with that index; each has a class of its own, and its
+// constructor makes the block of that shape.
 const ClassInfo& galleryClassInfo(std::size_t shapeIndex);
-// A new block of the gallery class with that index.
-std::unique_ptr<Block> createGalleryBlock(std::size_t shapeIndex);
 
 } // namespace kalvora

@@ -59,7 +59,7 @@ bool Arrow::HitTest(double x, double y) const
 
 const ClassInfo& Arrow::staticClassInfo()
 {
-    static const ClassInfo info("Arrow", &Block::staticClassInfo(), {});
+    static const ClassInfo info("Arrow", &Block::staticClassInfo(), {}, constructBlock<Arrow>);
     return info;
 }
 

@@ -48,7 +48,8 @@ const ClassInfo& Bezier::staticClassInfo()
 {
     static const ClassInfo info(
         "Bezier", &Block::staticClassInfo(),
-        curvedTextProperties([](Persistent& o) -> CurvedText& { return static_cast<Bezier&>(o); }));
+        curvedTextProperties([](Persistent& o) -> CurvedText& { return static_cast<Bezier&>(o); }),
+        constructBlock<Bezier>);
     return info;
 }
 

@@ -35,7 +35,7 @@ bool Ellipse::HitTest(double x, double y) const
 
 const ClassInfo& Ellipse::staticClassInfo()
 {
-    static const ClassInfo info("Ellipse", &Block::staticClassInfo(), {});
+    static const ClassInfo info("Ellipse", &Block::staticClassInfo(), {}, constructBlock<Ellipse>);
     return info;
 }
 

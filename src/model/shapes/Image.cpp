@@ -73,7 +73,8 @@ const ClassInfo& Image::staticClassInfo()
             prop::boolean<I>("Gomulu", field<I, bool>(&I::Gomulu), unless, true),
             prop::boolean<I>("YatayAyna", field<I, bool>(&I::YatayAyna), unless, false),
             prop::boolean<I>("DikeyAyna", field<I, bool>(&I::DikeyAyna), unless, false),
-        });
+        },
+        constructBlock<Image>);
     return info;
 }
 

@@ -51,7 +51,7 @@ bool Line::HitTest(double x, double y) const
 
 const ClassInfo& Line::staticClassInfo()
 {
-    static const ClassInfo info("Line", &Block::staticClassInfo(), {});
+    static const ClassInfo info("Line", &Block::staticClassInfo(), {}, constructBlock<Line>);
     return info;
 }
 

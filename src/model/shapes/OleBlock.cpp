@@ -41,7 +41,8 @@ const ClassInfo& OleBlock::staticClassInfo()
     static const ClassInfo info("OleBlock", &Block::staticClassInfo(),
                                 {
                                     prop::string<OleBlock>("SaveS", field<OleBlock, QString>(&OleBlock::SaveS)),
-                                });
+                                },
+                                constructBlock<OleBlock>);
     return info;
 }
 

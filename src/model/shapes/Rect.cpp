@@ -27,7 +27,7 @@ bool Rect::HitTest(double x, double y) const
 
 const ClassInfo& Rect::staticClassInfo()
 {
-    static const ClassInfo info("Rect", &Block::staticClassInfo(), {});
+    static const ClassInfo info("Rect", &Block::staticClassInfo(), {}, constructBlock<Rect>);
     return info;
 }
 
@@ -44,7 +44,7 @@ NewRect::NewRect()
 
 const ClassInfo& NewRect::staticClassInfo()
 {
-    static const ClassInfo info("NewRect", &Block::staticClassInfo(), {});
+    static const ClassInfo info("NewRect", &Block::staticClassInfo(), {}, constructBlock<NewRect>);
     return info;
 }
 

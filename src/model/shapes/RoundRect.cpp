@@ -56,7 +56,7 @@ bool RoundRect::HitTest(double x, double y) const
 
 const ClassInfo& RoundRect::staticClassInfo()
 {
-    static const ClassInfo info("RoundRect", &Block::staticClassInfo(), {});
+    static const ClassInfo info("RoundRect", &Block::staticClassInfo(), {}, constructBlock<RoundRect>);
     return info;
 }
 

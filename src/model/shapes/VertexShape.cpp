@@ -113,7 +113,7 @@ void FillBezier::Draw(QPainter& painter)
 #define KALVORA_VERTEX_CLASS(Name)                                                                                     \
     const ClassInfo& Name::staticClassInfo()                                                                           \
     {                                                                                                                  \
-        static const ClassInfo info(#Name, &Block::staticClassInfo(), {});                                             \
+        static const ClassInfo info(#Name, &Block::staticClassInfo(), {}, constructBlock<Name>);                       \
         return info;                                                                                                   \
     }                                                                                                                  \
     const ClassInfo& Name::classInfo() const                                                                           \

@@ -22,7 +22,7 @@ void YaziYaz::Draw(QPainter& painter)
 
 const ClassInfo& YaziYaz::staticClassInfo()
 {
-    static const ClassInfo info("YaziYaz", &Block::staticClassInfo(), {});
+    static const ClassInfo info("YaziYaz", &Block::staticClassInfo(), {}, constructBlock<YaziYaz>);
     return info;
 }
 

@@ -48,7 +48,8 @@ const ClassInfo& ZenginYazi::staticClassInfo()
                                 {
                                     prop::string<Z>("RichYazi", field<Z, QString>(&Z::RichYazi)),
                                     prop::boolean<Z>("SozcukKaydir", field<Z, bool>(&Z::SozcukKaydir)),
-                                });
+                                },
+                                constructBlock<ZenginYazi>);
     return info;
 }
 

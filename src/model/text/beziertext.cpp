@@ -21,7 +21,8 @@ const ClassInfo& beziertext::staticClassInfo()
 {
     static const ClassInfo info(
         "beziertext", &Block::staticClassInfo(),
-        curvedTextProperties([](Persistent& o) -> CurvedText& { return static_cast<beziertext&>(o); }));
+        curvedTextProperties([](Persistent& o) -> CurvedText& { return static_cast<beziertext&>(o); }),
+        constructBlock<beziertext>);
     return info;
 }
 

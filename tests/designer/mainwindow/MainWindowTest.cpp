@@ -4,7 +4,7 @@
 #include "ShellTestSupport.h"
 #include "designer/mainwindow/MainWindow.h"
 #include "designer/mainwindow/RecentFilesMenu.h"
-#include "model/document/BlockClasses.h"
+#include "model/fileformat/BlockClasses.h"
 #include "model/document/BlockDocument.h"
 #include "model/fileformat/DesignFile.h"
 #include "surface/BlockViewer.h"
@@ -115,7 +115,7 @@ TEST_F(MainWindowTest, AnEmptyLabelCountsAsUnchanged)
 TEST_F(MainWindowTest, YesWithoutASavedDesignStopsTheCommand)
 {
     // A changed untitled label: "yes" opens the save dialog; cancelling it must not lose the label.
-    const BlockClass* rect = findBlockClass("Rect");
+    const ClassInfo* rect = findBlockClass("Rect");
     ASSERT_NE(rect, nullptr);
     window->document()->root().AddBlock(rect->create());
     window->noteUndoSnapshot();

@@ -97,6 +97,22 @@ TEST(ReadErrors, HugeNestingStopsWithAnError)
     EXPECT_TRUE(loadError(text).startsWith(QStringLiteral("Objects nested too deeply on line ")));
 }
 
+TEST(ReadErrors, ObjectNameTheTextCannotCarryIsRefused)
+{
+    // A binary stream's name with a NUL byte: the object text would cut it (a designfile_fuzz finding).
+    BlockDocument document;
+    const QByteArray stream = QByteArray("TPF0\x0D"
+                                         "BlockDocument\x03"
+                                         "B\0l\0\0",
+                                         4 + 14 + 4 + 2);
+    try {
+        LoadFromBinaryStream(document, stream);
+        FAIL() << "no error";
+    } catch (const ReadError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Identifier expected"));
+    }
+}
+
 TEST(ReadErrors, BinaryStreamClaimsAreChecked)
 {
     BlockDocument document;

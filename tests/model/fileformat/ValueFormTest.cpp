@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace kalvora::fileformat;
+using kalvora::Value;
 
 namespace {
 

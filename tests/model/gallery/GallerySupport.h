@@ -4,7 +4,7 @@
 
 #include "BlockPictures.h"
 #include "model/document/Block.h"
-#include "model/document/BlockClasses.h"
+#include "model/fileformat/BlockClasses.h"
 
 #include <memory>
 
@@ -17,7 +17,7 @@ struct Placed {
 
     Placed(const char* className, QRectF box, double angle = 0)
     {
-        const BlockClass* c = findBlockClass(className);
+        const ClassInfo* c = findBlockClass(className);
         if (!c)
             return;
         auto owned = c->create();

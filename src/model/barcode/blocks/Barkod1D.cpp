@@ -80,7 +80,8 @@ const ClassInfo& Barkod1D::staticClassInfo()
             prop::boolean<T>("OtocheckDigit", field<T, bool>(&T::OtocheckDigit)),
             prop::boolean<T>("FontOtomatik", field<T, bool>(&T::FontOtomatik)),
             prop::integer<T>("MaxFont", field<T, std::int64_t>(&T::MaxFont), WriteWhen::UnlessDefault, 0),
-        });
+        },
+        constructBlock<Barkod1D>);
     return info;
 }
 

@@ -35,7 +35,8 @@ const ClassInfo& BarkodDatamatrix::staticClassInfo()
                                     prop::real<T>("CellSize", field<T, double>(&T::CellSize)),
                                     prop::enumeration<T>("Mode", enumModeInfo(), field<T, int>(&T::Mode)),
                                     prop::boolean<T>("AutoSize", field<T, bool>(&T::AutoSize)),
-                                });
+                                },
+                                constructBlock<BarkodDatamatrix>);
     return info;
 }
 

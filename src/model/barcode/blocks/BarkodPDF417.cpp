@@ -69,7 +69,8 @@ const ClassInfo& BarkodPDF417::staticClassInfo()
                                     prop::boolean<T>("Truncated", field<T, bool>(&T::Truncated)),
                                     prop::enumeration<T>("Kind", pdf417KindInfo(), field<T, int>(&T::Kind),
                                                          WriteWhen::UnlessDefault, int(TpsPDF417Kind::pkStandard)),
-                                });
+                                },
+                                constructBlock<BarkodPDF417>);
     return info;
 }
 

@@ -50,7 +50,8 @@ const ClassInfo& Dovrin1d::staticClassInfo()
                                 {
                                     prop::string<T>("BarkodYazi", field<T, QString>(&T::BarkodYazi)),
                                     prop::boolean<T>("AutoSize", field<T, bool>(&T::AutoSize)),
-                                });
+                                },
+                                constructBlock<Dovrin1d>);
     return info;
 }
 

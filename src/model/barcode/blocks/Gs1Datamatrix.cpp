@@ -42,7 +42,8 @@ const ClassInfo& Gs1Datamatrix::staticClassInfo()
             prop::enumeration<T>("Format", dataMatrixVersionInfo(), field<T, int>(&T::Format)),
             prop::enumeration<T>("Fnc1GirisTipi", fnc1InputTypeInfo(), field<T, int>(&T::Fnc1GirisTipi)),
             prop::enumeration<T>("Fnc1Tipi", fnc1TypeInfo(), field<T, int>(&T::Fnc1Tipi)),
-        });
+        },
+        constructBlock<Gs1Datamatrix>);
     return info;
 }
 

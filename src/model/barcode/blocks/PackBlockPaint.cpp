@@ -65,7 +65,7 @@ void paintPackError(QPainter& painter, const Block& block, const QString& messag
     const std::string family = caption ? caption->FontFamily.toStdString() : "Arial";
     const std::int32_t style = caption ? linearFontStyle(*caption) : 0;
     const double em = ConvertLength(UnitType::Pt, unitOf(block), caption ? caption->FontSize : 10);
-    const QBrush text(QColor(Qt::black));
+    const QBrush text{QColor(Qt::black)};
     const QPen outline(Qt::NoPen);
     painter.save();
     draw::DrawErrorBox(painter, QRectF(0, 0, block.Width(), block.Height()), message, family, style, em,

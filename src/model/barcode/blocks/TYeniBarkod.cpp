@@ -89,7 +89,8 @@ const ClassInfo& TYeniBarkod::staticClassInfo()
                                     prop::real<T>("XBoyut", field<T, double>(&T::XBoyut)),
                                     prop::enumeration<T>("Tipi", barkodtipiInfo(), field<T, int>(&T::Tipi)),
                                     prop::boolean<T>("YaziGoster", field<T, bool>(&T::YaziGoster)),
-                                });
+                                },
+                                constructBlock<TYeniBarkod>);
     return info;
 }
 

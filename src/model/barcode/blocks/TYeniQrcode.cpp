@@ -43,7 +43,8 @@ const ClassInfo& TYeniQrcode::staticClassInfo()
             prop::integer<T>("Mask", field<T, std::int64_t>(&T::Mask)),
             prop::integer<T>("Version", field<T, std::int64_t>(&T::Version)),
             prop::integer<T>("Level", field<T, std::int64_t>(&T::Level)),
-        });
+        },
+        constructBlock<TYeniQrcode>);
     return info;
 }
 

@@ -65,7 +65,8 @@ const ClassInfo& qrcode::staticClassInfo()
             prop::integer<T>("Version", field<T, std::int64_t>(&T::Version)),
             prop::boolean<T>("GuvenliCizim", field<T, bool>(&T::GuvenliCizim)),
             prop::boolean<T>("Mikro", field<T, bool>(&T::Mikro), unless, false),
-        });
+        },
+        constructBlock<qrcode>);
     return info;
 }
 

@@ -8,7 +8,7 @@ namespace kalvora::test {
 
 std::unique_ptr<Block> makeBlock(const char* className)
 {
-    const BlockClass* cls = findBlockClass(className);
+    const ClassInfo* cls = findBlockClass(className);
     EXPECT_NE(cls, nullptr) << className;
     return cls ? cls->create() : nullptr;
 }

@@ -3,7 +3,7 @@
 // Shared helpers of the block class tests: a document holding one block, and the lines that
 // the design file writes for that block.
 
-#include "model/document/BlockClasses.h"
+#include "model/fileformat/BlockClasses.h"
 #include "model/document/BlockDocument.h"
 
 #include <QByteArray>

@@ -100,8 +100,8 @@ const char* const designClasses[] = {"Root",
 TEST(BlockClassRegistry, HoldsExactlyTheClassesADesignMayName)
 {
     std::set<std::string> registered;
-    for (const BlockClass& c : blockClasses())
-        registered.insert(std::string(c.info->name));
+    for (const ClassInfo* c : blockClasses())
+        registered.insert(std::string(c->name));
     const std::set<std::string> expected(std::begin(designClasses), std::end(designClasses));
     EXPECT_EQ(registered, expected);
     EXPECT_EQ(findBlockClass("ProceduredBlock"), nullptr);
@@ -112,14 +112,14 @@ TEST(BlockClassRegistry, FindsAndBuildsEveryClassByNameInAnyCase)
 {
     for (const char* name : designClasses) {
         SCOPED_TRACE(name);
-        const BlockClass* exact = findBlockClass(name);
+        const ClassInfo* exact = findBlockClass(name);
         ASSERT_NE(exact, nullptr);
         EXPECT_EQ(findBlockClass(QByteArray(name).toUpper()), exact);
         EXPECT_EQ(findBlockClass(QByteArray(name).toLower()), exact);
         const std::unique_ptr<Block> block = exact->create();
-        EXPECT_EQ(&block->classInfo(), exact->info);
+        EXPECT_EQ(&block->classInfo(), exact);
         // The virtual constructor gives a block of the same class.
-        EXPECT_EQ(&block->CreateBlock()->classInfo(), exact->info);
+        EXPECT_EQ(&block->CreateBlock()->classInfo(), exact);
     }
 }
 

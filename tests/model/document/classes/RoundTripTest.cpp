@@ -10,8 +10,6 @@
 namespace kalvora::test {
 namespace {
 
-using fileformat::Value;
-
 // A value of the property's kind that differs from the current one.
 Value changed(const PropertyInfo& p, const Value& current)
 {
@@ -42,7 +40,7 @@ void changeOwnProperties(Block& block)
     }
 }
 
-std::unique_ptr<Block> placedBlock(const BlockClass& cls, bool change)
+std::unique_ptr<Block> placedBlock(const ClassInfo& cls, bool change)
 {
     std::unique_ptr<Block> block = cls.create();
     block->setLeft(12.5);
@@ -53,7 +51,7 @@ std::unique_ptr<Block> placedBlock(const BlockClass& cls, bool change)
     return block;
 }
 
-struct ClassRoundTrip : ::testing::TestWithParam<const BlockClass*> {};
+struct ClassRoundTrip : ::testing::TestWithParam<const ClassInfo*> {};
 
 void expectRoundTrips(const BlockDocument& document)
 {
@@ -78,22 +76,22 @@ TEST_P(ClassRoundTrip, WithEveryOwnPropertyChanged)
     expectRoundTrips(*documentWith(placedBlock(*GetParam(), true)));
 }
 
-std::vector<const BlockClass*> blockClassesButRoot()
+std::vector<const ClassInfo*> blockClassesButRoot()
 {
-    std::vector<const BlockClass*> classes;
-    for (const BlockClass& c : blockClasses())
-        if (c.info->name != "Root")
-            classes.push_back(&c);
+    std::vector<const ClassInfo*> classes;
+    for (const ClassInfo* c : blockClasses())
+        if (c->name != "Root")
+            classes.push_back(c);
     return classes;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryClass, ClassRoundTrip, ::testing::ValuesIn(blockClassesButRoot()),
-                         [](const auto& info) { return std::string(info.param->info->name); });
+                         [](const auto& info) { return std::string(info.param->name); });
 
 TEST(ClassRoundTrip, EveryClassInOneDesign)
 {
     BlockDocument document;
-    for (const BlockClass* cls : blockClassesButRoot())
+    for (const ClassInfo* cls : blockClassesButRoot())
         document.root().AddBlock(placedBlock(*cls, true));
     expectRoundTrips(document);
 }
