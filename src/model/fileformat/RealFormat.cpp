@@ -1,5 +1,6 @@
 #include "model/fileformat/RealFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -42,6 +43,15 @@ void appendExponentForm(QByteArray& out, const char digits[16], int exponent)
     out.append(QByteArray::number(exponent - 1));
 }
 
+// Whether the fixed form's 18 decimals would cut a non-zero digit of the 16.
+bool droppedInFixedForm(const char digits[16], int exponent)
+{
+    for (int i = std::max(0, exponent + 18); i < 16; ++i)
+        if (digits[i] != '0')
+            return true;
+    return false;
+}
+
 } // namespace
 
 void appendReal(QByteArray& out, long double value)
@@ -58,7 +68,9 @@ void appendReal(QByteArray& out, long double value)
     const int exponent = roundTo16(value, digits);
     if (value < 0)
         out.append('-');
-    if (exponent > 16) {
+    // Fixed notation keeps 18 decimals: a small real whose significant digits run past them (below
+    // 0.001) takes the exponent form, so that what is written reads back as the same value.
+    if (exponent > 16 || droppedInFixedForm(digits, exponent)) {
         appendExponentForm(out, digits, exponent);
         return;
     }

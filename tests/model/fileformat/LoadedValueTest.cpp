@@ -61,6 +61,8 @@ const LoadedValueCase cases[] = {
     {"SheetHeightZero", writtenAsHeld, "  Paper.TamSayfaYukseklik = 0\r\n", "", "  Paper.TamSayfaYukseklik = 0"},
     {"SheetHeightBelowTheSmallestFloat", writtenAsHeld, "  Paper.TamSayfaYukseklik = 1E-50\r\n", "",
      "  Paper.TamSayfaYukseklik = 0"},
+    {"SheetHeightPastTheEighteenthDecimal", "a real with digits past the 18th decimal is written in exponent form, whole",
+     "  Paper.TamSayfaYukseklik = 1E-17\r\n", "", "  Paper.TamSayfaYukseklik = 9.99999983775159E-18"},
     {"LabelWidthZero", writtenAsHeld, "  Paper.Width = 0\r\n", "", "  Paper.Width = 0"},
     {"StrokeWidthZero", writtenAsHeld, "", "      Stroke.Width = 0\r\n", "      Stroke.Width = 0"},
 };
