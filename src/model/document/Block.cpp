@@ -234,13 +234,6 @@ double Block::snap(double v) const
     return std::nearbyint(v / SnapStep) * SnapStep;
 }
 
-void Block::setEditMode(TBlockEditMode mode)
-{
-    m_editMode = mode;
-    for (auto& c : m_children)
-        c->setEditMode(mode);
-}
-
 // ---- copying
 
 std::unique_ptr<Block> Block::CreateBlock() const
@@ -299,12 +292,16 @@ void Block::HandleNotification(Notification& n)
     using C = NotifyCode;
     switch (n.code) {
     case C::Unselect:
-        if (this != n.sender && !Grouped && (m_flags & (BlockFlag::Focused | BlockFlag::Selected)))
+        if (this != n.sender && !Grouped && (m_flags & (BlockFlag::Focused | BlockFlag::Selected))) {
             m_flags &= ~(BlockFlag::Focused | BlockFlag::Selected);
+            Invalidate();
+        }
         break;
     case C::Demote:
-        if (isFocused() && !Grouped)
+        if (isFocused() && !Grouped) {
             m_flags = std::uint16_t((m_flags & ~BlockFlag::Focused) | BlockFlag::Selected);
+            Invalidate();
+        }
         break;
     case C::QueryFocused:
         if (isFocused() && !Grouped) {
@@ -319,10 +316,11 @@ void Block::HandleNotification(Notification& n)
         }
         break;
     case C::RubberBandSelect:
-        if (!Grouped && n.rect.contains(GetBounds())) {
+        if (m_parent && !Grouped && n.rect.contains(GetBounds())) {
             Notification demote(C::Demote, this);
             Notify(demote);
             m_flags |= BlockFlag::Focused;
+            Invalidate();
         }
         break;
     case C::DrawSelections:
@@ -330,7 +328,7 @@ void Block::HandleNotification(Notification& n)
             DrawSelection(*n.painter);
         break;
     case C::MoveSelected:
-        if (!Grouped && isSelected())
+        if (this != n.sender && !Grouped && isSelected())
             SetBounds(snap(m_left + n.delta.x()), snap(m_top + n.delta.y()), m_width, m_height, m_angle, true);
         break;
     case C::AfterLoad:
@@ -340,6 +338,9 @@ void Block::HandleNotification(Notification& n)
             p->savedY = float(p->Y);
         }
         break;
+    case C::SnapDragOver:
+    case C::SnapDrop:
+    case C::SnapTakeOff: handleSnapNotification(n); break;
     case C::CollectSelected:
         if (isSelected())
             n.blocks.push_back(this);

@@ -2,6 +2,7 @@
 
 #include "model/document/BlockPoint.h"
 #include "model/document/FillStyle.h"
+#include "model/document/MouseInput.h"
 #include "model/document/Notification.h"
 #include "model/document/StrokeStyle.h"
 #include "model/document/UnitType.h"
@@ -111,6 +112,8 @@ public:
     QRectF GetBounds() const;              // world
     virtual QRectF GetPaintBounds() const; // world
     virtual bool HitTest(double x, double y) const;
+    // Drags a point to an own-coordinate position: resizes, turns or reshapes the block as the
+    // point's kind says.
     virtual void MovePoint(BlockPoint& point, double x, double y);
     QPointF RotationCentre() const { return {m_rotationCentre[0], m_rotationCentre[1]}; }
     void setRotationCentre(QPointF p)
@@ -148,7 +151,8 @@ public:
     void setSnap(bool on); // on the whole subtree
     double snap(double v) const;
     TBlockEditMode editMode() const { return m_editMode; }
-    virtual void setEditMode(TBlockEditMode mode); // on the whole subtree
+    // On the whole subtree; an editable block also switches its points on and off for the mode.
+    virtual void setEditMode(TBlockEditMode mode);
     bool snapMarkersVisible = true;
     bool loading() const { return m_loading; }
     void setLoading(bool on) { m_loading = on; }
@@ -162,6 +166,15 @@ public:
     // The box (0, 0, Width, Height) as a path, the outline that Rect and its kin draw.
     QRectF box() const { return {0, 0, m_width, m_height}; }
     QRectF brushBox() const; // from the `lefttop` to the `rightbottom` point
+
+    // Mouse input routed by the Root, in own coordinates.
+    virtual void MouseDown(const MouseInput& m);
+    virtual void MouseMove(const MouseInput& m);
+    virtual void MouseUp(const MouseInput& m);
+    // The grip being dragged, null while the block itself is dragged or nothing is.
+    BlockPoint* dragPoint() const { return m_dragPoint; }
+    // Takes every connectable point of the block off the snap point holding it.
+    void releaseConnections();
 
     // Z-order and grouping.
     void BringToFront();
@@ -200,6 +213,17 @@ protected:
     void scalePoints(double sx, double sy, double dw, double dh, bool scaleX, bool scaleY);
     void scaleChildren(double sx, double sy);
     virtual void drawSnapMarkers(QPainter& painter);
+    void enablePointsFor(TBlockEditMode mode);
+    void dragGrip(BlockPoint& grip, QPointF own);
+    void dragBlock(QPointF own);
+    void hover(QPointF own);
+    void setHotPoint(BlockPoint* hot);
+    void focusOnDoubleClick();
+    void resizeFrom(const BlockPoint& grip, double x, double y);
+    void turnTowards(const BlockPoint& grip, double x, double y);
+    void moveLineEnd(BlockPoint& end, QPointF to);
+    void handleSnapNotification(Notification& n);
+    BlockPoint* snapPointUnder(QPointF world);
 
 private:
     friend class Root;
@@ -218,6 +242,8 @@ private:
     bool m_loading = false;
     TBlockEditMode m_editMode = TBlockEditMode::bemResize;
     PaperOptions* m_paper = nullptr;
+    BlockPoint* m_dragPoint = nullptr;
+    QPointF m_pressOwn;
 };
 
 // Rounds an angle to 0.001 degree and drops whole turns, keeping its sign.

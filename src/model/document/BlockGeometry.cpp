@@ -238,16 +238,24 @@ void Block::FitToPoints()
 {
     if (Points.count() == 0)
         return;
+    // The `rotate` handle floats above the box and takes no part in its extent.
+    const auto outside = [](const BlockPoint& p) { return p.Kind == PointKind::pkRotate; };
     const QRectF oldPaint = GetPaintBounds();
-    double minX = Points[0].X, minY = Points[0].Y;
+    double minX = INFINITY, minY = INFINITY;
     for (const auto& p : Points) {
+        if (outside(*p))
+            continue;
         minX = std::min(minX, p->X);
         minY = std::min(minY, p->Y);
     }
+    if (!std::isfinite(minX))
+        return;
     double maxX = 0, maxY = 0;
     for (const auto& p : Points) {
         p->X -= minX;
         p->Y -= minY;
+        if (outside(*p))
+            continue;
         maxX = std::max(maxX, p->X);
         maxY = std::max(maxY, p->Y);
     }
@@ -311,12 +319,6 @@ void Block::UpdateConnections(bool recurse)
             other->m_snap = snapWas;
         }
     }
-}
-
-void Block::MovePoint(BlockPoint& point, double x, double y)
-{
-    point.X = snap(x);
-    point.Y = snap(y);
 }
 
 // ---- units and bounds
@@ -401,7 +403,7 @@ BlockPoint* Block::gripAt(QPointF own, bool skipSnapPoints)
             continue;
         Notification n(NotifyCode::GripRect, this);
         n.point = &p;
-        const double half = 3 * PixelSize;
+        const double half = 6 * PixelSize; // without an editor: the point plus or minus 6 pixels
         n.gripRect = QRectF(p.X - half, p.Y - half, 2 * half, 2 * half);
         Notify(n);
         if (n.gripRect.contains(own))

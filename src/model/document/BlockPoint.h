@@ -35,6 +35,7 @@ public:
     std::vector<BlockPoint*> connections; // points of other blocks attached here
     BlockPoint* attachedTo = nullptr;     // the snap point holding this point
     bool highlighted = false;
+    bool hot = false; // the mouse hovers this grip
     float savedX = 0, savedY = 0;
 
     QPointF pos() const { return {X, Y}; }

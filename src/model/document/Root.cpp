@@ -40,6 +40,7 @@ void Root::Paint(QPainter& painter)
     dispatch(selections);
     if (Block* focused = focusedBlock())
         focused->DrawSelection(painter);
+    paintToolFeedback(painter);
 }
 
 void Root::dispatch(Notification& n)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "model/document/Block.h"
+#include "model/document/InsertMode.h"
+
+#include <QPolygonF>
 
 #include <functional>
 
@@ -23,6 +26,25 @@ struct RootHooks {
     std::function<void(BlockPoint&, QRectF&)> gripRect;           // 24
     std::function<void(QPainter&, Block&, BlockPoint&)> drawGrip; // 25, 26
     std::function<void()> saveUndo;                               // 27
+    std::function<void()> edited;                                 // the mouse changed a block
+};
+
+// What the Root keeps while the user works on the label: the armed tool, the press and current
+// points of a rubber band or an insert tool (snapped), the points an insert tool collected.
+struct RootToolState {
+    TBlockInsertMode tool = TBlockInsertMode::bimSelect;
+    const ClassInfo* insertClass = nullptr;
+    float pressX = 0, pressY = 0;
+    float currentX = 0, currentY = 0;
+    bool rubberBand = false;
+    bool drawing = false;
+    QPolygonF points;
+    float boxMinX = 16777215, boxMinY = 16777215;
+    float boxMaxX = -16777215, boxMaxY = -16777215;
+    Block* inserting = nullptr;
+
+    QPointF press() const { return {pressX, pressY}; }
+    QPointF current() const { return {currentX, currentY}; }
 };
 
 // The container of a label's top-level blocks: no points, no caption, the label's size.
@@ -44,11 +66,31 @@ public:
     // Collects the selected blocks into a new group, last in the list; null when none is selected.
     Block* GroupSelection();
 
+    // Mouse input in world coordinates, routed to the block it concerns; a press answers the block
+    // that took it (null when the Root kept it).
+    Block* routeMouseDown(const MouseInput& m);
+    void routeMouseMove(const MouseInput& m);
+    void routeMouseUp(const MouseInput& m);
+    // The topmost block under a world point that may take a press: never a group member.
+    Block* blockAt(QPointF world);
+    // Selects every block whose bounds lie inside the world rectangle; the last one is focused.
+    void selectInside(const QRectF& world);
+    void SelectAll();
+    void noteEdited();
+
+    RootToolState toolState;
+
     const ClassInfo& classInfo() const override;
     static const ClassInfo& staticClassInfo();
 
 private:
     void broadcast(Block& block, Notification& n);
+    Block* captured();
+    void startRubberBand(QPointF world);
+    void dragRubberBand(QPointF world);
+    void finishRubberBand();
+    QRectF rubberBandRect() const;
+    void paintToolFeedback(QPainter& painter);
     void callHook(Notification& n);
 };
 

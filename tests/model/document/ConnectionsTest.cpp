@@ -46,9 +46,10 @@ TEST(Connections, AttachedEndFollowsTheSnapPoint)
     EXPECT_EQ(right->ConnectedPointsList, QStringLiteral("=start"));
 
     box->SetBounds(40, 30, 20, 10, 0, true);
+    // The line turns to follow; its angle is kept to a thousandth of a degree.
     const QPointF world = line->ownToWorldPoint(start->pos());
-    EXPECT_NEAR(world.x(), 60, 1e-4);
-    EXPECT_NEAR(world.y(), 35, 1e-4);
+    EXPECT_NEAR(world.x(), 60, 1e-3);
+    EXPECT_NEAR(world.y(), 35, 1e-3);
 
     right->disconnect(*start);
     EXPECT_EQ(start->attachedTo, nullptr);
