@@ -3,11 +3,14 @@
 
 #include "PlacedBlock.h"
 #include "surface/GripDrawing.h"
+#include "surface/GripPictures.h"
 
 #include <QImage>
 #include <QPainter>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace kalvora {
 namespace {
@@ -150,7 +153,8 @@ TEST_F(GripDrawing, SquaresStayUprightOnATurnedBlock)
 struct PictureCase {
     const char* name;
     PointKind kind;
-    QRectF pixels; // where the picture lies, relative to the point
+    int index;     // the picture drawn
+    QRectF pixels; // where it lies, relative to the point
 };
 
 void PrintTo(const PictureCase& c, std::ostream* os)
@@ -160,37 +164,45 @@ void PrintTo(const PictureCase& c, std::ostream* os)
 
 class GripPicturePlace : public GripDrawing, public ::testing::WithParamInterface<PictureCase> {};
 
-TEST_P(GripPicturePlace, LiesBesideItsPoint)
+// The grip is its picture, hot or not, at its place with the corner on the nearest whole pixel.
+TEST_P(GripPicturePlace, IsItsPictureBesideItsPoint)
 {
+    const PictureCase& c = GetParam();
     block.addFlags(BlockFlag::Focused);
-    const BlockPoint& point = *block.pointOfKind(GetParam().kind);
-    const QImage image = drawnGrip(block, point, Arrows, false);
-    const QPointF at = block.ownToWorldPoint(point.pos()) * Scale;
-    const QRect expected = GetParam().pixels.translated(at).toAlignedRect();
-    const QRect drawn = changed(image);
-    EXPECT_FALSE(drawn.isEmpty());
-    EXPECT_TRUE(expected.contains(drawn))
-        << "drawn at " << drawn.x() << "," << drawn.y() << " " << drawn.width() << "x" << drawn.height();
-    EXPECT_GT(drawn.width() * drawn.height(), 50); // a picture, not a square grip
+    const BlockPoint& point = *block.pointOfKind(c.kind);
+    const QPointF corner = block.ownToWorldPoint(point.pos()) * Scale + c.pixels.topLeft();
+    const QRectF place(QPointF(std::round(corner.x()), std::round(corner.y())), c.pixels.size());
+    for (bool hot : {false, true}) {
+        QImage expected(200, 120, QImage::Format_RGB32);
+        expected.fill(Background);
+        QPainter painter(&expected);
+        const int index = c.index + (hot ? HotPictureOffset : 0);
+        if (c.pixels.width() == ResizePictureSize)
+            drawResizePicture(painter, place, index);
+        else
+            drawRotatePicture(painter, place, index);
+        painter.end();
+        EXPECT_EQ(drawnGrip(block, point, Arrows, hot), expected) << (hot ? "hot" : "normal");
+    }
 }
 
 // Resize pictures (11 pixels) outside the point on the side they point to; corner rotation
 // pictures (13 pixels) diagonally outside, overlapping the point by two pixels.
-INSTANTIATE_TEST_SUITE_P(Kinds, GripPicturePlace,
-                         ::testing::Values(PictureCase{"left", K::pkLeft, {-11, -5.5, 11, 11}},
-                                           PictureCase{"right", K::pkRight, {0, -5.5, 11, 11}},
-                                           PictureCase{"top", K::pkTop, {-5.5, -11, 11, 11}},
-                                           PictureCase{"bottom", K::pkBottom, {-5.5, 0, 11, 11}},
-                                           PictureCase{"left_top", K::pkLeftTop, {-11, -11, 11, 11}},
-                                           PictureCase{"right_top", K::pkRightTop, {0, -11, 11, 11}},
-                                           PictureCase{"left_bottom", K::pkLeftBottom, {-11, 0, 11, 11}},
-                                           PictureCase{"right_bottom", K::pkRightBottom, {0, 0, 11, 11}},
-                                           PictureCase{"rotate_left_top", K::pkRotateLeftTop, {-11, -11, 13, 13}},
-                                           PictureCase{"rotate_right_top", K::pkRotateRightTop, {-2, -11, 13, 13}},
-                                           PictureCase{"rotate_left_bottom", K::pkRotateLeftBottom, {-11, -2, 13, 13}},
-                                           PictureCase{
-                                               "rotate_right_bottom", K::pkRotateRightBottom, {-2, -2, 13, 13}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, GripPicturePlace,
+    ::testing::Values(PictureCase{"left", K::pkLeft, 1, {-11, -5.5, 11, 11}},
+                      PictureCase{"right", K::pkRight, 1, {0, -5.5, 11, 11}},
+                      PictureCase{"top", K::pkTop, 3, {-5.5, -11, 11, 11}},
+                      PictureCase{"bottom", K::pkBottom, 3, {-5.5, 0, 11, 11}},
+                      PictureCase{"left_top", K::pkLeftTop, 2, {-11, -11, 11, 11}},
+                      PictureCase{"right_top", K::pkRightTop, 0, {0, -11, 11, 11}},
+                      PictureCase{"left_bottom", K::pkLeftBottom, 0, {-11, 0, 11, 11}},
+                      PictureCase{"right_bottom", K::pkRightBottom, 2, {0, 0, 11, 11}},
+                      PictureCase{"rotate_left_top", K::pkRotateLeftTop, 0, {-11, -11, 13, 13}},
+                      PictureCase{"rotate_right_top", K::pkRotateRightTop, 1, {-2, -11, 13, 13}},
+                      PictureCase{"rotate_left_bottom", K::pkRotateLeftBottom, 2, {-11, -2, 13, 13}},
+                      PictureCase{"rotate_right_bottom", K::pkRotateRightBottom, 3, {-2, -2, 13, 13}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A picture turns with its block: on a block turned a quarter clockwise the right grip's arrow
 // lies below the point, points up and down and stays crisp; hot, it is red.
