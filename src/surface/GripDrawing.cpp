@@ -60,7 +60,7 @@ QRectF pictureRect(PointKind kind, Outward o)
     const QRectF square = outsideSquare(o, ResizePictureSize);
     if (isResizeKind(kind))
         return square;
-    const double grow = (RotatePictureSize - ResizePictureSize);
+    const double grow = RotatePictureSize - ResizePictureSize;
     return square.adjusted(o.x > 0 ? -grow : 0, o.y > 0 ? -grow : 0, o.x < 0 ? grow : 0, o.y < 0 ? grow : 0);
 }
 
@@ -112,10 +112,9 @@ void drawShape(QPainter& painter, const Block& block, PointKind kind, QPoint c, 
         const QRect square(c.x() - h, c.y() - h, 2 * h, 2 * h);
         painter.fillRect(square, Qt::black);
         painter.fillRect(square.adjusted(1, 1, -1, -1), fill);
-    } else if (kind >= K::pkRotateLeftTop && kind <= K::pkRotate) {
-        drawCircle(painter, c - QPoint(h + 1, h + 1), c + QPoint(h, h));
-    } else if (kind == K::pkRotateCenter) {
-        painter.setBrush(hot ? red : QColor(Qt::white));
+    } else if ((kind >= K::pkRotateLeftTop && kind <= K::pkRotate) || kind == K::pkRotateCenter) {
+        if (kind == K::pkRotateCenter && !hot)
+            painter.setBrush(Qt::white);
         drawCircle(painter, c - QPoint(h + 1, h + 1), c + QPoint(h, h));
     } else if (kind == K::pkFreePoint) {
         drawCircle(painter, c - QPoint(h, h), c + QPoint(h - 1, h - 1));
