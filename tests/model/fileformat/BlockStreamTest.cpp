@@ -16,6 +16,9 @@
 
 #include "TestSupport.h"
 
+#include <QFile>
+
+#include <cstdlib>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -122,6 +125,13 @@ void expectCentresResolved(const Block& block)
 
 class BlockStreamRoundTrip : public ::testing::TestWithParam<StreamCase> {};
 
+void writeSeed(const QString& path, const QByteArray& stream)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(stream);
+}
+
 QString readError(QByteArrayView data)
 {
     try {
@@ -139,6 +149,9 @@ TEST_P(BlockStreamRoundTrip, ReadsBackDetachedAndWritesTheSameBytes)
     const std::unique_ptr<Block> source = GetParam().make();
     const QByteArray stream = writeBlockStream(*source);
     ASSERT_TRUE(stream.startsWith("TPF0"));
+    // The blockstream fuzz target's seeds are these streams: KALVORA_BLOCKSTREAM_SEEDS names the folder to write them to.
+    if (const char* seeds = std::getenv("KALVORA_BLOCKSTREAM_SEEDS"))
+        writeSeed(QString::fromLocal8Bit(seeds) + QLatin1Char('/') + QLatin1String(GetParam().name), stream);
 
     const std::unique_ptr<Block> read = readBlockStream(stream);
     ASSERT_NE(read, nullptr);
