@@ -10,11 +10,26 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+// What the format itself does not keep: an empty BlockName is left out by its writing rule and
+// reads back as the class name (the construction value). Such a block is compared as it reads back.
+void nameAsReadBack(kalvora::Block& block)
+{
+    if (block.BlockName().isEmpty())
+        block.setBlockName(block.className());
+    for (const auto& child : block.children())
+        nameAsReadBack(*child);
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     try {
         const std::unique_ptr<kalvora::Block> block =
             kalvora::fileformat::readBlockStream(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
+        nameAsReadBack(*block);
         const QByteArray stream = kalvora::fileformat::writeBlockStream(*block);
         const QByteArray again = kalvora::fileformat::writeBlockStream(*kalvora::fileformat::readBlockStream(stream));
         if (again != stream) {
