@@ -227,6 +227,7 @@ private:
                 fail(header.line, msg::duplicateName(QString::fromUtf8(header.name)));
             m_names.insert(header.name);
         }
+        // A Root holds a label's blocks and is never one block on its own.
         if (!m_document && m_open.empty() && cls == &Root::staticClassInfo())
             fail(header.line, msg::notAPlaceableBlock(QString::fromUtf8(header.className)));
         std::unique_ptr<Block> block = cls->create();
