@@ -149,7 +149,7 @@ TEST_P(BlockStreamRoundTrip, ReadsBackDetachedAndWritesTheSameBytes)
     const std::unique_ptr<Block> source = GetParam().make();
     const QByteArray stream = writeBlockStream(*source);
     ASSERT_TRUE(stream.startsWith("TPF0"));
-    // The blockstream fuzz target's seeds are these streams: KALVORA_BLOCKSTREAM_SEEDS names the folder to write them to.
+    // These streams are the blockstream fuzz target's seeds: KALVORA_BLOCKSTREAM_SEEDS=FOLDER writes them.
     if (const char* seeds = std::getenv("KALVORA_BLOCKSTREAM_SEEDS"))
         writeSeed(QString::fromLocal8Bit(seeds) + QLatin1Char('/') + QLatin1String(GetParam().name), stream);
 
