@@ -71,17 +71,33 @@ void assign(const Target& t, const Value& value)
     }
 }
 
-// Builds the document as the design streams in.
+// Applies a notification to a block that has no Root, and to every block below it, in tree order.
+void handleInTree(Block& block, Notification& n)
+{
+    block.HandleNotification(n);
+    for (const auto& child : block.children())
+        handleInTree(*child, n);
+}
+
+// Builds the document as the design streams in. Without a document the stream's root object is
+// one block, which stays detached.
 class DocumentReader : public ObjectSink {
 public:
-    explicit DocumentReader(BlockDocument& document) : m_document(document) {}
+    explicit DocumentReader(BlockDocument* document) : m_document(document) {}
+
+    std::unique_ptr<Block> takeDetached() { return std::move(m_detached); }
 
     void finish()
     {
         for (Block* b : m_order)
             b->loaded();
-        Notification afterLoad(NotifyCode::AfterLoad, &m_document.root());
-        m_document.root().dispatch(afterLoad);
+        if (m_document) {
+            Notification afterLoad(NotifyCode::AfterLoad, &m_document->root());
+            m_document->root().dispatch(afterLoad);
+        } else if (m_detached) {
+            Notification afterLoad(NotifyCode::AfterLoad, m_detached.get());
+            handleInTree(*m_detached, afterLoad);
+        }
     }
 
     void beginObject(const ObjectNode& header) override
@@ -89,10 +105,10 @@ public:
         // A name the object text cannot carry (a control character, as a binary stream may hold).
         if (std::any_of(header.name.begin(), header.name.end(), [](char c) { return uchar(c) < 0x20; }))
             fail(header.line, msg::identifierExpected());
-        if (m_open.empty()) {
+        if (m_open.empty() && m_document) {
             if (!header.name.isEmpty())
-                m_document.Name = QString::fromUtf8(header.name);
-            m_open.push_back({&m_document, nullptr, {}});
+                m_document->Name = QString::fromUtf8(header.name);
+            m_open.push_back({m_document, nullptr, {}});
             return;
         }
         if (m_open.size() > std::size_t(MaxNesting))
@@ -189,7 +205,8 @@ private:
         QString segment;
     };
 
-    BlockDocument& m_document;
+    BlockDocument* m_document;
+    std::unique_ptr<Block> m_detached; // the root object when there is no document
     QSet<QByteArray> m_names;
     std::vector<Block*> m_order;
     std::vector<Open> m_open;
@@ -210,6 +227,9 @@ private:
                 fail(header.line, msg::duplicateName(QString::fromUtf8(header.name)));
             m_names.insert(header.name);
         }
+        // A Root holds a label's blocks and is never one block on its own.
+        if (!m_document && m_open.empty() && cls == &Root::staticClassInfo())
+            fail(header.line, msg::notAPlaceableBlock(QString::fromUtf8(header.className)));
         std::unique_ptr<Block> block = cls->create();
         block->objectName = header.name;
         return block;
@@ -218,16 +238,18 @@ private:
     Block* attach(std::unique_ptr<Block> block)
     {
         Block* raw = block.get();
-        Block* parent = m_open.back().block;
-        if (parent) {
+        Block* parent = m_open.empty() ? nullptr : m_open.back().block;
+        if (!m_document && !parent) {
+            m_detached = std::move(block);
+        } else if (parent) {
             // Children of a text block are kept too: nothing of a design is dropped.
             parent->Block::AddBlock(std::move(block));
         } else if (auto* root = dynamic_cast<Root*>(raw)) {
             block.release();
-            m_document.replaceRoot(std::unique_ptr<Root>(root));
+            m_document->replaceRoot(std::unique_ptr<Root>(root));
         } else {
             // A block straight under the document belongs on the label.
-            m_document.root().Block::AddBlock(std::move(block));
+            m_document->root().Block::AddBlock(std::move(block));
         }
         return raw;
     }
@@ -237,7 +259,7 @@ private:
 
 void readDocument(BlockDocument& document, const ObjectNode& root)
 {
-    DocumentReader reader(document);
+    DocumentReader reader(&document);
     walkTree(root, reader);
     reader.finish();
 }
@@ -246,9 +268,17 @@ void readDocumentText(BlockDocument& document, QByteArrayView text)
 {
     NullSink syntaxOnly;
     parseObjectText(text, syntaxOnly);
-    DocumentReader reader(document);
+    DocumentReader reader(&document);
     parseObjectText(text, reader);
     reader.finish();
+}
+
+std::unique_ptr<Block> readBlock(const ObjectNode& root)
+{
+    DocumentReader reader(nullptr);
+    walkTree(root, reader);
+    reader.finish();
+    return reader.takeDetached();
 }
 
 } // namespace kalvora::fileformat

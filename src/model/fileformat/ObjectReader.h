@@ -4,9 +4,12 @@
 
 #include <QByteArrayView>
 
+#include <memory>
+
 namespace kalvora {
+class Block;
 class BlockDocument;
-}
+} // namespace kalvora
 
 namespace kalvora::fileformat {
 
@@ -17,5 +20,8 @@ void readDocument(BlockDocument& document, const ObjectNode& root);
 // The same straight from object text, without building the tree. The text is checked for
 // syntax errors first, so those are reported before any error of meaning.
 void readDocumentText(BlockDocument& document, QByteArrayView text);
+// A tree whose root object is one block (not a Root): the block with its children, detached,
+// after the same loaded notifications. Throws ReadError as readDocument does.
+std::unique_ptr<Block> readBlock(const ObjectNode& root);
 
 } // namespace kalvora::fileformat

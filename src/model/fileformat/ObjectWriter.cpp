@@ -69,19 +69,6 @@ public:
         m_sink.endObject();
     }
 
-private:
-    ObjectSink& m_sink;
-    QByteArray m_path;
-    std::unordered_map<const ClassInfo*, std::unique_ptr<Block>> m_pristine; // one per class written
-
-    Block* pristineOf(const ClassInfo& info)
-    {
-        std::unique_ptr<Block>& block = m_pristine[&info];
-        if (!block && info.create)
-            block = info.create();
-        return block.get();
-    }
-
     void writeBlock(const Block& block)
     {
         ObjectNode header;
@@ -94,6 +81,19 @@ private:
         for (const auto& child : block.children())
             writeBlock(*child);
         m_sink.endObject();
+    }
+
+private:
+    ObjectSink& m_sink;
+    QByteArray m_path;
+    std::unordered_map<const ClassInfo*, std::unique_ptr<Block>> m_pristine; // one per class written
+
+    Block* pristineOf(const ClassInfo& info)
+    {
+        std::unique_ptr<Block>& block = m_pristine[&info];
+        if (!block && info.create)
+            block = info.create();
+        return block.get();
     }
 
     void writeProperties(const Persistent& object, Persistent* pristine)
@@ -142,6 +142,11 @@ private:
 void writeDocument(const BlockDocument& document, ObjectSink& sink)
 {
     DocumentWriter(sink).writeDocument(document);
+}
+
+void writeBlock(const Block& block, ObjectSink& sink)
+{
+    DocumentWriter(sink).writeBlock(block);
 }
 
 ObjectNode documentTree(const BlockDocument& document)

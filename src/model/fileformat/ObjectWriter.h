@@ -3,6 +3,7 @@
 #include "model/fileformat/ObjectSink.h"
 
 namespace kalvora {
+class Block;
 class BlockDocument;
 class Persistent;
 } // namespace kalvora
@@ -12,7 +13,9 @@ namespace kalvora::fileformat {
 // Sends a document to a sink: its properties by the writing rules, then its Root and every
 // block, each block's children in list order.
 void writeDocument(const BlockDocument& document, ObjectSink& sink);
-// The same as a tree.
+// One block as the root object: its properties, then its children, as inside a document.
+void writeBlock(const Block& block, ObjectSink& sink);
+// The document as a tree.
 ObjectNode documentTree(const BlockDocument& document);
 
 } // namespace kalvora::fileformat

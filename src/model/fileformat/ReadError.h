@@ -66,6 +66,10 @@ inline QString classNotFound(const QString& name)
 {
     return QStringLiteral("Class %1 not found").arg(name);
 }
+inline QString notAPlaceableBlock(const QString& name)
+{
+    return QStringLiteral("Class %1 is not a block to place on a label").arg(name);
+}
 inline QString propertyDoesNotExist(const QString& name)
 {
     return QStringLiteral("Property %1 does not exist").arg(name);
