@@ -1,0 +1,215 @@
+// Input of TBlockEditor: the mouse routed through the Root, the keyboard nudges, and blocks
+// dragged onto the label.
+
+#include "surface/BlockEditor.h"
+
+#include "model/barcode/blocks/TYeniBarkod.h"
+#include "model/document/BlockDocument.h"
+#include "model/document/Root.h"
+#include "model/document/TextBlock.h"
+#include "model/text/YaziYaz.h"
+#include "surface/BlockDrag.h"
+
+#include <QDragEnterEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+
+namespace kalvora {
+
+namespace {
+
+// The keyboard nudge: one millimetre a press.
+constexpr double NudgeMillimetres = 1.0;
+
+void copyFieldSettings(Block& to, const Block& from)
+{
+    to.EkranVeriText = from.EkranVeriText;
+    to.DataVeriText = from.DataVeriText;
+}
+
+} // namespace
+
+// ---- mouse
+
+MouseInput TBlockEditor::mouseInput(const QMouseEvent& event, bool doubleClick) const
+{
+    const QPoint at = event.position().toPoint();
+    return MouseInput{ClientToWorld(at.x(), at.y()), event.button(), event.modifiers(), doubleClick};
+}
+
+void TBlockEditor::mousePressEvent(QMouseEvent* event)
+{
+    setFocus(Qt::MouseFocusReason);
+    if (!document() || isLoading())
+        return;
+    Block* taken = document()->root().routeMouseDown(mouseInput(*event, false));
+    emit selectionChanged();
+    if (event->button() == Qt::RightButton && taken && taken == FocusedBlock() && m_blockMenu)
+        m_blockMenu->popup(event->globalPosition().toPoint());
+}
+
+void TBlockEditor::mouseMoveEvent(QMouseEvent* event)
+{
+    TBlockViewer::mouseMoveEvent(event);
+    if (!document() || isLoading())
+        return;
+    document()->root().routeMouseMove(mouseInput(*event, false));
+}
+
+void TBlockEditor::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!document() || isLoading())
+        return;
+    document()->root().routeMouseUp(mouseInput(*event, false));
+    emit selectionChanged();
+}
+
+void TBlockEditor::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (!document() || isLoading())
+        return;
+    Block* taken = document()->root().routeMouseDown(mouseInput(*event, true));
+    emit selectionChanged();
+    if (taken && event->button() == Qt::LeftButton)
+        emit blockDoubleClicked(taken);
+}
+
+// ---- keyboard
+
+void TBlockEditor::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    if (!arrow || !(ctrl || shift)) {
+        TBlockViewer::keyPressEvent(event);
+        return;
+    }
+    if (!FocusedBlock())
+        return;
+    const double step = key == Qt::Key_Left || key == Qt::Key_Up ? -NudgeMillimetres : NudgeMillimetres;
+    const bool across = key == Qt::Key_Left || key == Qt::Key_Right;
+    if (ctrl)
+        across ? OffsetSelectedLeft(step) : OffsetSelectedTop(step);
+    if (shift)
+        across ? OffsetSelectedWidth(step) : OffsetSelectedHeight(step);
+}
+
+// ---- drag and drop
+
+void TBlockEditor::dragEnterEvent(QDragEnterEvent* event)
+{
+    std::optional<TBlockDrag> drag = blockDragFrom(event->mimeData());
+    if (!drag || !drag->block || !document()) {
+        event->ignore();
+        return;
+    }
+    if (drag->unit != unitType())
+        drag->block->ConvertUnits(drag->unit, unitType());
+    drag->unit = unitType();
+    drag->block->setCaptionText(drag->block->EkranVeriText);
+    m_dragged = std::make_unique<TBlockDrag>(std::move(*drag));
+    event->acceptProposedAction();
+    showDragged(event->position().toPoint());
+}
+
+void TBlockEditor::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!m_dragged) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    showDragged(event->position().toPoint());
+}
+
+void TBlockEditor::dragLeaveEvent(QDragLeaveEvent*)
+{
+    hideDragged();
+}
+
+void TBlockEditor::showDragged(const QPoint& client)
+{
+    Block& block = *m_dragged->block;
+    Root& root = document()->root();
+    const QPointF at = ClientToWorld(client.x(), client.y());
+    // Placed through the Root, which gives it a parent for the moment; no block-added event.
+    root.Block::AddBlock(std::move(m_dragged->block));
+    const QRectF before = block.GetPaintBounds();
+    block.SetBounds(at.x() - block.Width() / 2, at.y() - block.Height() / 2, block.Width(), block.Height(),
+                    block.Angle(), false);
+    const QRectF after = block.GetPaintBounds();
+    m_dragged->block = root.RemoveBlock(&block);
+    const QRectF changed = before.united(after);
+    RequestRepaintRect(changed.left(), changed.top(), changed.right(), changed.bottom());
+}
+
+void TBlockEditor::hideDragged()
+{
+    if (!m_dragged)
+        return;
+    m_dragged.reset();
+    RequestRepaint();
+}
+
+void TBlockEditor::dropEvent(QDropEvent* event)
+{
+    if (!m_dragged || !document()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    const QPoint global = mapToGlobal(event->position().toPoint());
+    std::unique_ptr<TBlockDrag> drag = std::move(m_dragged);
+    RequestRepaint();
+    saveUndo();
+    std::unique_ptr<Block> block = droppedBlock(*drag, global);
+    if (!block)
+        return;
+    if (auto* yazi = dynamic_cast<YaziYaz*>(block.get()); yazi && yazi->caption())
+        yazi->caption()->EkranVeriText = yazi->EkranVeriText;
+    Block* placed = block.get();
+    Root& root = document()->root();
+    root.AddBlock(std::move(block));
+    Notification unselect(NotifyCode::Unselect, placed);
+    root.dispatch(unselect);
+    placed->setFlagWord(std::uint16_t((placed->FlagWord() & ~BlockFlag::Selected) | BlockFlag::Focused));
+    placed->Invalidate();
+    focusChanged(placed);
+    markModified();
+    emit selectionChanged();
+}
+
+std::unique_ptr<Block> TBlockEditor::droppedBlock(TBlockDrag& drag, const QPoint& global)
+{
+    std::unique_ptr<Block> carried = std::move(drag.block);
+    if (!drag.fromFieldList)
+        return carried;
+    const FieldDropChoice choice = OnChooseFieldDrop ? OnChooseFieldDrop(global - QPoint(2, 2)) : FieldDropChoice::Text;
+    if (choice == FieldDropChoice::Cancel)
+        return nullptr;
+    if (choice == FieldDropChoice::Text) {
+        carried->DataVeri = true;
+        carried->EkranVeri = false;
+        carried->Script = false;
+        if (Block* caption = carried->caption())
+            copyFieldSettings(*caption, *carried);
+        return carried;
+    }
+    auto barcode = std::make_unique<TYeniBarkod>();
+    barcode->EkranVeri = carried->EkranVeri;
+    barcode->EkranVeriText = carried->EkranVeriText;
+    barcode->Script = false;
+    barcode->DataVeri = true;
+    barcode->DataVeriText = carried->DataVeriText;
+    // Sized through the Root for the moment, as the carried block was.
+    Root& root = document()->root();
+    Block& raw = *barcode;
+    root.Block::AddBlock(std::move(barcode));
+    raw.SetBounds(carried->Left(), carried->Top(), carried->Width(), 3 * carried->Height(), 0, false);
+    return root.RemoveBlock(&raw);
+}
+
+} // namespace kalvora
