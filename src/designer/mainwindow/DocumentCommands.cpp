@@ -10,7 +10,7 @@
 #include "model/document/BlockDocument.h"
 #include "model/fileformat/DesignFile.h"
 #include "model/fileformat/ReadError.h"
-#include "surface/BlockViewer.h"
+#include "surface/BlockEditor.h"
 
 #include <QApplication>
 #include <QDir>

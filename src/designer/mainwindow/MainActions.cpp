@@ -68,7 +68,7 @@ void buildEditMenu(QMainWindow& w, MainActions& a)
     pending(a, m, QStringLiteral("Yapıştır"), QKeySequence(Qt::CTRL | Qt::Key_V));
     pending(a, m, QStringLiteral("Sil"), QKeySequence(Qt::Key_Delete));
     pending(a, m, QStringLiteral("Hepsini Sil"));
-    pending(a, m, QStringLiteral("Hepsini Seç"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    a.hepsiniSec = add(m, QStringLiteral("Hepsini Seç"), QKeySequence(Qt::CTRL | Qt::Key_A));
 }
 
 void buildInsertMenu(QMainWindow& w, MainActions& a)
@@ -233,6 +233,16 @@ void buildStyleAndInsertToolbars(QMainWindow& w, MainActions& a)
     a.sayac = tool(insert, a, QStringLiteral("Sayaç"), symbolIcon(QStringLiteral("123")), true);
 }
 
+// The editor's context menu. Its commands arrive with the editing commands, the property dialogs
+// and the picture export; until then they are shown disabled.
+void buildBlockMenu(QMainWindow& w, MainActions& a)
+{
+    a.blockMenu = new QMenu(&w);
+    a.blockMenu->setAccessibleName(QStringLiteral("Nesne"));
+    for (const char* text : {"Kes", "Kopyala", "Yapıştır", "Sil", "Özellikler", "Export"})
+        pending(a, a.blockMenu, QString::fromUtf8(text));
+}
+
 } // namespace
 
 MainActions buildMainActions(QMainWindow& window)
@@ -246,6 +256,7 @@ MainActions buildMainActions(QMainWindow& window)
     buildMainToolbar(window, a);
     buildTextToolbar(window, a);
     buildStyleAndInsertToolbars(window, a);
+    buildBlockMenu(window, a);
     return a;
 }
 

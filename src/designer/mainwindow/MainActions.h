@@ -23,6 +23,10 @@ struct MainActions {
     QAction* sayac = nullptr; // the counter tool of the insert toolbar
     QAction* aciklama = nullptr;
     QAction* kapat = nullptr;
+    // "D&üzenle"
+    QAction* hepsiniSec = nullptr;
+    // The editor's context menu for the focused block.
+    QMenu* blockMenu = nullptr;
     // "&Birim"
     QAction* birimMm = nullptr;
     QAction* birimInc = nullptr;

@@ -13,7 +13,7 @@
 #include "designer/mainwindow/WindowTitle.h"
 #include "model/document/BlockDocument.h"
 #include "print/PrinterBinding.h"
-#include "surface/BlockViewer.h"
+#include "surface/BlockEditor.h"
 #include "surface/ZoomSteps.h"
 
 #include <QAction>
@@ -46,7 +46,7 @@ TForm1::TForm1(ShellEnvironment environment, ShellPrompts prompts, PrintCommands
     resize(1100, 760);
     m_actions = buildMainActions(*this);
 
-    m_view = new TBlockViewer(this);
+    m_view = new TBlockEditor(this);
     m_view->setScale(2.0f);
     m_view->setShowGrid(true);
     m_view->setShowRulers(true);
@@ -63,6 +63,7 @@ TForm1::TForm1(ShellEnvironment environment, ShellPrompts prompts, PrintCommands
     m_recent->setMenu(m_actions.tekrarAc);
     connectActions();
     connectZoom();
+    connectEditor();
 }
 
 TForm1::~TForm1() = default;
@@ -105,12 +106,13 @@ void TForm1::setTitleFor(const QString& path)
 bool TForm1::HasUnsavedChanges() const
 {
     const BlockDocument* doc = document();
-    return m_undoSnapshots > 0 && doc && doc->root().childCount() > 0;
+    return (m_undoSnapshots > 0 || m_view->isModified()) && doc && doc->root().childCount() > 0;
 }
 
 void TForm1::ClearUndoHistory()
 {
     m_undoSnapshots = 0;
+    m_view->ClearModified();
 }
 
 void TForm1::noteUndoSnapshot()
@@ -159,6 +161,24 @@ void TForm1::connectZoom()
     connect(a.cetvel, &QAction::toggled, m_view, &TBlockViewer::setShowRulers);
     connect(a.birimMm, &QAction::triggered, this, [this] { setViewUnit(UnitType::Millimeter); });
     connect(a.birimInc, &QAction::triggered, this, [this] { setViewUnit(UnitType::Inch); });
+}
+
+void TForm1::connectEditor()
+{
+    m_view->setBlockMenu(m_actions.blockMenu);
+    connect(m_actions.hepsiniSec, &QAction::triggered, m_view, &TBlockEditor::SelectAll);
+    connect(m_view, &TBlockEditor::undoSnapshotRequested, this, &TForm1::noteUndoSnapshot);
+    connect(m_view, &TBlockEditor::mousePositionChanged, this, &TForm1::refreshBlockPanels);
+    connect(m_view, &TBlockEditor::selectionChanged, this, &TForm1::refreshBlockPanels);
+    connect(m_view, &TBlockEditor::modified, this, &TForm1::refreshBlockPanels);
+    connect(m_view, &TBlockEditor::blockChangeFocus, this, &TForm1::refreshBlockPanels);
+}
+
+void TForm1::refreshBlockPanels()
+{
+    const Block* focused = m_view->FocusedBlock();
+    m_panels[1]->setText(blockGeometryPanelText(focused, m_view->unitType()));
+    m_panels[2]->setText(blockNamePanelText(focused));
 }
 
 void TForm1::setViewUnit(UnitType unit)

@@ -12,7 +12,7 @@ class QLabel;
 
 namespace kalvora {
 class BlockDocument;
-class TBlockViewer;
+class TBlockEditor;
 } // namespace kalvora
 
 namespace kalvora::app {
@@ -44,7 +44,7 @@ public:
     BlockDocument* document() const;
     const MainActions& actions() const { return m_actions; }
     TMenuGecmisi& recentFiles() const { return *m_recent; }
-    TBlockViewer& view() const { return *m_view; }
+    TBlockEditor& view() const { return *m_view; }
     QString printerPanel() const;
 
     // The changes since the last load, save or new label: the editor's undo history.
@@ -76,6 +76,8 @@ protected:
 private:
     void connectActions();
     void connectZoom();
+    void connectEditor();
+    void refreshBlockPanels();
     bool askToSaveChanges(const QString& question);
     bool loadDesign(const QString& path);
     void openChosenDesign(const QString& path, bool resetZoom);
@@ -91,7 +93,7 @@ private:
     ShellPrompts m_prompts;
     PrintCommands m_printing;
     MainActions m_actions;
-    TBlockViewer* m_view = nullptr;
+    TBlockEditor* m_view = nullptr;
     TMenuGecmisi* m_recent = nullptr;
     QLabel* m_panels[3] = {};
     QString m_currentFileName;

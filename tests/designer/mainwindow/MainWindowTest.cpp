@@ -7,7 +7,7 @@
 #include "model/fileformat/BlockClasses.h"
 #include "model/document/BlockDocument.h"
 #include "model/fileformat/DesignFile.h"
-#include "surface/BlockViewer.h"
+#include "surface/BlockEditor.h"
 
 #include <QAction>
 #include <QCoreApplication>
