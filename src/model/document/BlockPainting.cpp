@@ -70,9 +70,10 @@ void Block::DrawSelection(QPainter& painter)
     QPolygonF outline;
     for (const auto& p : Points) {
         const auto k = p->Kind;
-        const bool isGrip =
+        // The resize and line-end points, enabled or not: the block's outline in every edit mode.
+        const bool outlines =
             k < PointKind::pkRotateLeftTop || (k > PointKind::pkRotate && k < PointKind::pkRotateCenter);
-        if (isGrip && p->Enabled)
+        if (outlines)
             outline << p->pos();
     }
     if (!outline.isEmpty())
