@@ -7,20 +7,6 @@
 
 namespace kalvora::testing {
 
-namespace {
-
-std::unique_ptr<BlockDocument> labelDocument()
-{
-    auto document = std::make_unique<BlockDocument>();
-    document->setUnitType(UnitType::Millimeter);
-    PaperOptions& paper = document->Paper();
-    paper.Width = 80;
-    paper.Height = 40;
-    return document;
-}
-
-} // namespace
-
 EditorTest::EditorTest()
 {
     editor = std::make_unique<TBlockEditor>();

@@ -3,6 +3,7 @@
 // A shown editor on the offscreen platform with an 80 x 40 mm label, blocks placed by name, real
 // mouse and key events sent to it, and the saved design text to check the outcome.
 
+#include "LabelDocument.h"
 #include "SavedDesign.h"
 #include "model/document/BlockDocument.h"
 #include "surface/BlockEditor.h"

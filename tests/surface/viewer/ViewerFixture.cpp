@@ -15,18 +15,6 @@ QApplication& application()
     return *app;
 }
 
-std::unique_ptr<BlockDocument> labelDocument()
-{
-    auto document = std::make_unique<BlockDocument>();
-    document->setUnitType(UnitType::Millimeter);
-    PaperOptions& paper = document->Paper();
-    paper.Width = 80;
-    paper.Height = 40;
-    paper.TamSayfaGenislik = 210;
-    paper.TamSayfaYukseklik = 297;
-    return document;
-}
-
 ViewerTest::ViewerTest()
 {
     application();

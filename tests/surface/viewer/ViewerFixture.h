@@ -2,6 +2,7 @@
 
 // A shown view on the offscreen platform, and counters of its paints.
 
+#include "LabelDocument.h"
 #include "TestSupport.h"
 #include "model/document/BlockDocument.h"
 #include "surface/BlockViewer.h"
@@ -30,9 +31,6 @@ public:
         return false;
     }
 };
-
-// A document with the main window's label: 80 x 40 mm on an A4 sheet.
-std::unique_ptr<BlockDocument> labelDocument();
 
 class ViewerTest : public ::testing::Test {
 protected:
