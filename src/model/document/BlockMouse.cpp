@@ -24,6 +24,12 @@ BlockCursor cursorFor(PointKind k)
     return BlockCursor::Cross;
 }
 
+// A flag word made focused: the focus replaces a mere selection.
+std::uint16_t focusedFlags(std::uint16_t flags)
+{
+    return std::uint16_t((flags & ~BlockFlag::Selected) | BlockFlag::Focused);
+}
+
 void setCursor(Block& from, BlockCursor cursor)
 {
     Notification n(NotifyCode::SetCursor, &from);
@@ -45,9 +51,11 @@ void Block::MouseDown(const MouseInput& m)
     const Block* before = focusedBlock();
     const bool wasSelected = isSelected();
     const bool left = m.button == Qt::LeftButton;
-    send(*this, (m.modifiers & Qt::ControlModifier) || wasSelected ? NotifyCode::Demote : NotifyCode::Unselect);
-    if (left || (m.modifiers & Qt::ControlModifier) || wasSelected)
-        m_flags = std::uint16_t((m_flags & ~BlockFlag::Selected) | BlockFlag::Focused);
+    const bool ctrl = m.modifiers & Qt::ControlModifier;
+    // Ctrl adds to the selection and a selected block keeps it; any other press starts a new one.
+    send(*this, ctrl || wasSelected ? NotifyCode::Demote : NotifyCode::Unselect);
+    if (left || ctrl || wasSelected)
+        m_flags = focusedFlags(m_flags);
     if (left) {
         m_flags |= BlockFlag::Captured | BlockFlag::Dragging;
         m_pressOwn = m.pos;
@@ -71,7 +79,7 @@ void Block::focusOnDoubleClick()
 {
     const bool wasFocused = isFocused();
     send(*this, NotifyCode::Unselect);
-    m_flags = std::uint16_t((m_flags & ~BlockFlag::Selected) | BlockFlag::Focused);
+    m_flags = focusedFlags(m_flags);
     if (!wasFocused)
         send(*this, NotifyCode::FocusChanged);
     Invalidate();
