@@ -58,6 +58,43 @@ public:
     void OffsetSelectedWidth(double millimetres);
     void OffsetSelectedHeight(double millimetres);
 
+    // The undo history: whole-document snapshots in the design's text form.
+    void SaveUndo();
+    void Undo();
+    void Redo();
+    bool CanUndo() const;
+    bool CanRedo() const;
+    void ClearUndoHistory();
+    // True when the history holds a snapshot and the label holds a block.
+    bool HasUnsavedChanges() const;
+
+    // The clipboard: one block at a time (our block stream, with a PNG and an SVG picture of it for
+    // other programs). Paste adds the block last on the label and empties the clipboard; it
+    // answers the pasted block, or null when the clipboard held none.
+    void CopyToClipboard();
+    void CutToClipboard();
+    Block* PasteFromClipboard();
+
+    // Commands on the selection; the focused block is the reference where one is needed.
+    void DeleteSelected();
+    void DeleteAll();
+    void AlignLeft();
+    void AlignRight();
+    void AlignTop();
+    void AlignBottom();
+    void CenterVertically();
+    void CenterHorizontally();
+    void MakeSameWidth();
+    void MakeSameHeight();
+    void DistributeVertically();
+    void DistributeHorizontally();
+    // A quarter turn of every selected block, -90 or +90 degrees; no undo snapshot.
+    void RotateSelected(double degrees);
+    void GroupSelected();
+    void UngroupFocused();
+    void BringFocusedToFront();
+    void SendFocusedToBack();
+
     // Told of every focus change, with the new focused block; `target` identifies the listener for
     // removal.
     void AddFocusListener(FocusListener listener, const void* target);
