@@ -61,8 +61,7 @@ void TBlockEditor::installEditing()
     hooks.blockInserted = [this](Block& b) { emit blockNewInsert(&b); };
     hooks.gripRect = [this](BlockPoint& p, QRectF& r) { r = gripRect(p); };
     hooks.drawGrip = [this](QPainter& painter, Block& b, BlockPoint& p) { drawGrip(painter, b, p); };
-    hooks.saveUndo = [this] { saveUndo(); };
-    hooks.edited = [this] { markModified(); };
+    hooks.saveUndo = [this] { SaveUndo(); };
     root.toolState.insertClass = nullptr;
     applyModes();
 }
@@ -174,7 +173,7 @@ void TBlockEditor::offsetSelected(double millimetres, int which)
     const std::vector<Block*> blocks = selection();
     if (blocks.empty())
         return;
-    saveUndo();
+    SaveUndo();
     const double amount = ConvertLength(UnitType::Millimeter, unitType(), millimetres);
     for (Block* b : blocks) {
         switch (which) {
@@ -184,7 +183,6 @@ void TBlockEditor::offsetSelected(double millimetres, int which)
         default: b->setHeight(b->Height() + amount); break;
         }
     }
-    markModified();
 }
 
 // ---- focus listeners and hooks
@@ -207,24 +205,12 @@ void TBlockEditor::focusChanged(Block* focused)
         listener(focused);
 }
 
-void TBlockEditor::markModified()
-{
-    m_modified = true;
-    emit modified();
-}
-
-void TBlockEditor::saveUndo()
-{
-    emit undoSnapshotRequested();
-    markModified();
-}
-
 void TBlockEditor::editText(Block& block)
 {
     auto* text = dynamic_cast<TextBlock*>(&block);
     if (!text || !OnBlockEditText)
         return;
-    saveUndo();
+    SaveUndo();
     QString value = text->Text;
     OnBlockEditText(*this, value);
     text->Text = value;
@@ -236,7 +222,7 @@ void TBlockEditor::editImage(Block& block)
     auto* image = dynamic_cast<Image*>(&block);
     if (!image || !OnBlockEditImage)
         return;
-    saveUndo();
+    SaveUndo();
     QByteArray file;
     OnBlockEditImage(*this, file);
     if (file.isEmpty())

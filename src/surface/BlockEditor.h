@@ -3,6 +3,7 @@
 #include "model/document/Block.h"
 #include "model/document/InsertMode.h"
 #include "surface/BlockViewer.h"
+#include "surface/UndoHistory.h"
 
 #include <QMenu>
 #include <QPointer>
@@ -109,18 +110,12 @@ public:
     // The menu a right press on the focused block shows; the editor does not own it.
     void setBlockMenu(QMenu* menu) { m_blockMenu = menu; }
 
-    // Whether the label changed since the last ClearModified (a load, new label or save).
-    bool isModified() const { return m_modified; }
-    void ClearModified() { m_modified = false; }
-
 signals:
     void blockChangeFocus();
     void blockNewAdded(kalvora::Block* block);
     void blockNewInsert(kalvora::Block* block);
-    // An undo snapshot is due: a block is about to change.
-    void undoSnapshotRequested();
-    // The label changed through the mouse, the keyboard or a drop.
-    void modified();
+    // The undo history changed: a snapshot, an undo or redo, or a clear.
+    void historyChanged();
     // The focused block or the selection may have changed.
     void selectionChanged();
     // A double-click with the left button on a block, after the block took the focus.
@@ -141,8 +136,6 @@ protected:
 private:
     void installEditing();
     void applyModes();
-    void markModified();
-    void saveUndo();
     void focusChanged(Block* focused);
     void editText(Block& block);
     void editImage(Block& block);
@@ -150,6 +143,8 @@ private:
     QRectF gripRect(const BlockPoint& point) const;
     void drawGrip(QPainter& painter, Block& block, BlockPoint& point);
     void offsetSelected(double millimetres, int which);
+    void restore(const QByteArray& snapshot);
+    void selectionRemoved();
     MouseInput mouseInput(const QMouseEvent& event, bool doubleClick) const;
     void showDragged(const QPoint& client);
     void hideDragged();
@@ -161,7 +156,7 @@ private:
     int m_gripSize = 8;
     bool m_hotTrack = true;
     bool m_hotArrow = false;
-    bool m_modified = false;
+    UndoHistory m_history;
     std::vector<std::pair<FocusListener, const void*>> m_focusListeners;
     QPointer<QMenu> m_blockMenu;
     // A block carried by a drag over the label, shown under the mouse until dropped.

@@ -164,7 +164,7 @@ void TBlockEditor::dropEvent(QDropEvent* event)
     const QPoint global = mapToGlobal(event->position().toPoint());
     std::unique_ptr<TBlockDrag> drag = std::move(m_dragged);
     RequestRepaint();
-    saveUndo();
+    SaveUndo();
     std::unique_ptr<Block> block = droppedBlock(*drag, global);
     if (!block)
         return;
@@ -178,7 +178,6 @@ void TBlockEditor::dropEvent(QDropEvent* event)
     placed->setFlagWord(std::uint16_t((placed->FlagWord() & ~BlockFlag::Selected) | BlockFlag::Focused));
     placed->Invalidate();
     focusChanged(placed);
-    markModified();
     emit selectionChanged();
 }
 

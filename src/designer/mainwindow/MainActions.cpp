@@ -60,15 +60,34 @@ void buildFileMenu(QMainWindow& w, MainActions& a)
 void buildEditMenu(QMainWindow& w, MainActions& a)
 {
     QMenu* m = w.menuBar()->addMenu(QStringLiteral("D&üzenle"));
-    pending(a, m, QStringLiteral("Geri Al"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    pending(a, m, QStringLiteral("Tekrarla"), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    a.geriAl = add(m, QStringLiteral("Geri Al"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    a.tekrarla = add(m, QStringLiteral("Tekrarla"), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    a.tekrarla->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     m->addSeparator();
-    pending(a, m, QStringLiteral("Kes"), QKeySequence(Qt::CTRL | Qt::Key_X));
-    pending(a, m, QStringLiteral("Kopyala"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    pending(a, m, QStringLiteral("Yapıştır"), QKeySequence(Qt::CTRL | Qt::Key_V));
-    pending(a, m, QStringLiteral("Sil"), QKeySequence(Qt::Key_Delete));
-    pending(a, m, QStringLiteral("Hepsini Sil"));
+    a.kes = add(m, QStringLiteral("Kes"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    a.kopyala = add(m, QStringLiteral("Kopyala"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    a.yapistir = add(m, QStringLiteral("Yapıştır"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    a.sil = add(m, QStringLiteral("Sil"), QKeySequence(Qt::Key_Delete));
+    a.hepsiniSil = add(m, QStringLiteral("Hepsini Sil"));
     a.hepsiniSec = add(m, QStringLiteral("Hepsini Seç"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    m->addSeparator();
+    a.solaHizala = add(m, QStringLiteral("Sola Hizala"));
+    a.sagaHizala = add(m, QStringLiteral("Sağa Hizala"));
+    a.usteHizala = add(m, QStringLiteral("Üste Hızala"));
+    a.altaHizala = add(m, QStringLiteral("Alta Hizala"));
+    a.dikeyOrtala = add(m, QStringLiteral("Dikey Ortala"));
+    a.yatayOrtala = add(m, QStringLiteral("Yatay Ortala"));
+    a.ayniGenislik = add(m, QStringLiteral("Aynı Genişlik"));
+    a.ayniYukseklik = add(m, QStringLiteral("Aynı Yükseklik"));
+    a.dikeyBosluk = add(m, QStringLiteral("Dikey Boşluk"));
+    a.yatayBosluk = add(m, QStringLiteral("Yatay Boşluk"));
+    m->addSeparator();
+    a.grup = add(m, QStringLiteral("grup"));
+    a.ungrup = add(m, QStringLiteral("ungrup"));
+    a.oneGetir = add(m, QStringLiteral("Öne Getir"));
+    a.arkayaGonder = add(m, QStringLiteral("Arkaya Gönder"));
+    a.solaDondur = add(m, QStringLiteral("Sola 90 derece döndür"));
+    a.sagaDondur = add(m, QStringLiteral("Sağa 90 derece döndür"));
 }
 
 void buildInsertMenu(QMainWindow& w, MainActions& a)
@@ -166,10 +185,10 @@ void buildMainToolbar(QMainWindow& w, MainActions& a)
     mirror(bar, a.onIzleme, QStringLiteral("Önizleme"), s->standardIcon(QStyle::SP_FileDialogContentsView));
     mirror(bar, a.yazdir, QStringLiteral("Etiket Yazdır"), symbolIcon(QStringLiteral("▤")));
     bar->addSeparator();
-    tool(bar, a, QStringLiteral("Kes"), symbolIcon(QStringLiteral("✂")));
-    tool(bar, a, QStringLiteral("Kopyala"), symbolIcon(QStringLiteral("❐")));
-    tool(bar, a, QStringLiteral("Yapıştır"), symbolIcon(QStringLiteral("❏")));
-    tool(bar, a, QStringLiteral("Sil"), symbolIcon(QStringLiteral("✕"), QColor(0xC0, 0, 0)));
+    mirror(bar, a.kes, QStringLiteral("Kes"), symbolIcon(QStringLiteral("✂")));
+    mirror(bar, a.kopyala, QStringLiteral("Kopyala"), symbolIcon(QStringLiteral("❐")));
+    mirror(bar, a.yapistir, QStringLiteral("Yapıştır"), symbolIcon(QStringLiteral("❏")));
+    mirror(bar, a.sil, QStringLiteral("Sil"), symbolIcon(QStringLiteral("✕"), QColor(0xC0, 0, 0)));
     tool(bar, a, QStringLiteral("Nesne Özellikleri"), symbolIcon(QStringLiteral("☰")));
     bar->addSeparator();
     a.buyut = tool(bar, a, QStringLiteral("Büyüt"), symbolIcon(QStringLiteral("+")), true);
@@ -186,8 +205,30 @@ void buildMainToolbar(QMainWindow& w, MainActions& a)
     a.cetvel->setChecked(true);
     tool(bar, a, QStringLiteral("Veriler"), symbolIcon(QStringLiteral("DB")));
     bar->addSeparator();
-    tool(bar, a, QStringLiteral("Geri Al"), symbolIcon(QStringLiteral("↶")));
-    tool(bar, a, QStringLiteral("Tekrarla"), symbolIcon(QStringLiteral("↷")));
+    mirror(bar, a.geriAl, QStringLiteral("Geri Al"), symbolIcon(QStringLiteral("↶")));
+    mirror(bar, a.tekrarla, QStringLiteral("Tekrarla"), symbolIcon(QStringLiteral("↷")));
+}
+
+// Arranging the selection: the same commands as the menu's.
+void buildArrangeToolbar(QMainWindow& w, MainActions& a)
+{
+    QToolBar* bar = w.addToolBar(QStringLiteral("Düzen"));
+    bar->setObjectName(QStringLiteral("duzenBar"));
+    mirror(bar, a.solaHizala, QStringLiteral("Sola Hizala"), symbolIcon(QStringLiteral("⫷")));
+    mirror(bar, a.sagaHizala, QStringLiteral("Sağa Hizala"), symbolIcon(QStringLiteral("⫸")));
+    mirror(bar, a.usteHizala, QStringLiteral("Üste Hızala"), symbolIcon(QStringLiteral("⊤")));
+    mirror(bar, a.altaHizala, QStringLiteral("Alta Hizala"), symbolIcon(QStringLiteral("⊥")));
+    mirror(bar, a.dikeyOrtala, QStringLiteral("Dikey Ortala"), symbolIcon(QStringLiteral("⇕")));
+    mirror(bar, a.yatayOrtala, QStringLiteral("Yatay Ortala"), symbolIcon(QStringLiteral("⇔")));
+    mirror(bar, a.ayniGenislik, QStringLiteral("Aynı Genişlik"), symbolIcon(QStringLiteral("↔")));
+    mirror(bar, a.ayniYukseklik, QStringLiteral("Aynı Yükseklik"), symbolIcon(QStringLiteral("↕")));
+    mirror(bar, a.dikeyBosluk, QStringLiteral("Dikey Boşluk"), symbolIcon(QStringLiteral("☰")));
+    mirror(bar, a.yatayBosluk, QStringLiteral("Yatay Boşluk"), symbolIcon(QStringLiteral("⫼")));
+    bar->addSeparator();
+    mirror(bar, a.grup, QStringLiteral("grup"), symbolIcon(QStringLiteral("▣")));
+    mirror(bar, a.ungrup, QStringLiteral("ungrup"), symbolIcon(QStringLiteral("□")));
+    mirror(bar, a.oneGetir, QStringLiteral("Öne Getir"), symbolIcon(QStringLiteral("⧉")));
+    mirror(bar, a.arkayaGonder, QStringLiteral("Arkaya Gönder"), symbolIcon(QStringLiteral("⧠")));
 }
 
 void buildTextToolbar(QMainWindow& w, MainActions& a)
@@ -215,8 +256,8 @@ void buildTextToolbar(QMainWindow& w, MainActions& a)
     tool(bar, a, QStringLiteral("Ortala"), symbolIcon(QStringLiteral("↕")));
     tool(bar, a, QStringLiteral("Alta Daya"), symbolIcon(QStringLiteral("⤓")));
     bar->addSeparator();
-    tool(bar, a, QStringLiteral("Sola 90 derece döndür"), symbolIcon(QStringLiteral("⟲")));
-    tool(bar, a, QStringLiteral("Sağa 90 derece döndür"), symbolIcon(QStringLiteral("⟳")));
+    mirror(bar, a.solaDondur, QStringLiteral("Sola 90 derece döndür"), symbolIcon(QStringLiteral("⟲")));
+    mirror(bar, a.sagaDondur, QStringLiteral("Sağa 90 derece döndür"), symbolIcon(QStringLiteral("⟳")));
 }
 
 void buildStyleAndInsertToolbars(QMainWindow& w, MainActions& a)
@@ -233,13 +274,14 @@ void buildStyleAndInsertToolbars(QMainWindow& w, MainActions& a)
     a.sayac = tool(insert, a, QStringLiteral("Sayaç"), symbolIcon(QStringLiteral("123")), true);
 }
 
-// The editor's context menu. Its commands arrive with the editing commands, the property dialogs
-// and the picture export; until then they are shown disabled.
+// The editor's context menu: the clipboard commands of the edit menu, and the property dialog and
+// picture export, shown disabled until they arrive.
 void buildBlockMenu(QMainWindow& w, MainActions& a)
 {
     a.blockMenu = new QMenu(&w);
     a.blockMenu->setAccessibleName(QStringLiteral("Nesne"));
-    for (const char* text : {"Kes", "Kopyala", "Yapıştır", "Sil", "Özellikler", "Export"})
+    a.blockMenu->addActions({a.kes, a.kopyala, a.yapistir, a.sil});
+    for (const char* text : {"Özellikler", "Export"})
         pending(a, a.blockMenu, QString::fromUtf8(text));
 }
 
@@ -256,6 +298,7 @@ MainActions buildMainActions(QMainWindow& window)
     buildMainToolbar(window, a);
     buildTextToolbar(window, a);
     buildStyleAndInsertToolbars(window, a);
+    buildArrangeToolbar(window, a);
     buildBlockMenu(window, a);
     return a;
 }

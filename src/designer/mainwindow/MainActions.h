@@ -24,7 +24,31 @@ struct MainActions {
     QAction* aciklama = nullptr;
     QAction* kapat = nullptr;
     // "D&üzenle"
+    QAction* geriAl = nullptr;
+    QAction* tekrarla = nullptr;
+    QAction* kes = nullptr;
+    QAction* kopyala = nullptr;
+    QAction* yapistir = nullptr;
+    QAction* sil = nullptr;
+    QAction* hepsiniSil = nullptr;
     QAction* hepsiniSec = nullptr;
+    // Arranging the selection ("D&üzenle" and the "Düzen" toolbar)
+    QAction* solaHizala = nullptr;
+    QAction* sagaHizala = nullptr;
+    QAction* usteHizala = nullptr;
+    QAction* altaHizala = nullptr;
+    QAction* dikeyOrtala = nullptr;
+    QAction* yatayOrtala = nullptr;
+    QAction* ayniGenislik = nullptr;
+    QAction* ayniYukseklik = nullptr;
+    QAction* dikeyBosluk = nullptr;
+    QAction* yatayBosluk = nullptr;
+    QAction* grup = nullptr;
+    QAction* ungrup = nullptr;
+    QAction* oneGetir = nullptr;
+    QAction* arkayaGonder = nullptr;
+    QAction* solaDondur = nullptr;
+    QAction* sagaDondur = nullptr;
     // The editor's context menu for the focused block.
     QMenu* blockMenu = nullptr;
     // "&Birim"

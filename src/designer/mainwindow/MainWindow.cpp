@@ -105,19 +105,12 @@ void TForm1::setTitleFor(const QString& path)
 
 bool TForm1::HasUnsavedChanges() const
 {
-    const BlockDocument* doc = document();
-    return (m_undoSnapshots > 0 || m_view->isModified()) && doc && doc->root().childCount() > 0;
+    return m_view->HasUnsavedChanges();
 }
 
 void TForm1::ClearUndoHistory()
 {
-    m_undoSnapshots = 0;
-    m_view->ClearModified();
-}
-
-void TForm1::noteUndoSnapshot()
-{
-    ++m_undoSnapshots;
+    m_view->ClearUndoHistory();
 }
 
 void TForm1::connectActions()
@@ -165,13 +158,74 @@ void TForm1::connectZoom()
 
 void TForm1::connectEditor()
 {
-    m_view->setBlockMenu(m_actions.blockMenu);
-    connect(m_actions.hepsiniSec, &QAction::triggered, m_view, &TBlockEditor::SelectAll);
-    connect(m_view, &TBlockEditor::undoSnapshotRequested, this, &TForm1::noteUndoSnapshot);
-    connect(m_view, &TBlockEditor::mousePositionChanged, this, &TForm1::refreshBlockPanels);
-    connect(m_view, &TBlockEditor::selectionChanged, this, &TForm1::refreshBlockPanels);
-    connect(m_view, &TBlockEditor::modified, this, &TForm1::refreshBlockPanels);
-    connect(m_view, &TBlockEditor::blockChangeFocus, this, &TForm1::refreshBlockPanels);
+    const MainActions& a = m_actions;
+    TBlockEditor* e = m_view;
+    e->setBlockMenu(a.blockMenu);
+    const std::pair<QAction*, void (TBlockEditor::*)()> commands[] = {
+        {a.geriAl, &TBlockEditor::Undo},
+        {a.tekrarla, &TBlockEditor::Redo},
+        {a.kes, &TBlockEditor::CutToClipboard},
+        {a.kopyala, &TBlockEditor::CopyToClipboard},
+        {a.sil, &TBlockEditor::DeleteSelected},
+        {a.hepsiniSil, &TBlockEditor::DeleteAll},
+        {a.hepsiniSec, &TBlockEditor::SelectAll},
+        {a.solaHizala, &TBlockEditor::AlignLeft},
+        {a.sagaHizala, &TBlockEditor::AlignRight},
+        {a.usteHizala, &TBlockEditor::AlignTop},
+        {a.altaHizala, &TBlockEditor::AlignBottom},
+        {a.dikeyOrtala, &TBlockEditor::CenterVertically},
+        {a.yatayOrtala, &TBlockEditor::CenterHorizontally},
+        {a.ayniGenislik, &TBlockEditor::MakeSameWidth},
+        {a.ayniYukseklik, &TBlockEditor::MakeSameHeight},
+        {a.dikeyBosluk, &TBlockEditor::DistributeVertically},
+        {a.yatayBosluk, &TBlockEditor::DistributeHorizontally},
+        {a.grup, &TBlockEditor::GroupSelected},
+        {a.ungrup, &TBlockEditor::UngroupFocused},
+        {a.oneGetir, &TBlockEditor::BringFocusedToFront},
+        {a.arkayaGonder, &TBlockEditor::SendFocusedToBack},
+    };
+    for (const auto& [action, command] : commands)
+        connect(action, &QAction::triggered, e, command);
+    connect(a.yapistir, &QAction::triggered, this, &TForm1::pasteBlock);
+    connect(a.solaDondur, &QAction::triggered, e, [e] { e->RotateSelected(-90); });
+    connect(a.sagaDondur, &QAction::triggered, e, [e] { e->RotateSelected(90); });
+    for (auto signal :
+         {&TBlockEditor::selectionChanged, &TBlockEditor::blockChangeFocus, &TBlockEditor::historyChanged}) {
+        connect(e, signal, this, &TForm1::refreshBlockPanels);
+        connect(e, signal, this, &TForm1::refreshEditActions);
+    }
+    connect(e, &TBlockEditor::mousePositionChanged, this, &TForm1::refreshBlockPanels);
+    refreshEditActions();
+}
+
+// A pasted block lands 5 units right of and below where it was copied.
+void TForm1::pasteBlock()
+{
+    if (Block* pasted = m_view->PasteFromClipboard())
+        pasted->SetBounds(pasted->Left() + 5, pasted->Top() + 5, pasted->Width(), pasted->Height(), pasted->Angle(),
+                          true);
+}
+
+// Each command is offered when the selection has what it needs.
+void TForm1::refreshEditActions()
+{
+    const MainActions& a = m_actions;
+    const int selected = m_view->SelectedCount();
+    const Block* focused = m_view->FocusedBlock();
+    const bool hasDocument = document() != nullptr;
+    a.geriAl->setEnabled(m_view->CanUndo());
+    a.tekrarla->setEnabled(m_view->CanRedo());
+    for (QAction* needsFocus : {a.kes, a.kopyala, a.oneGetir, a.arkayaGonder})
+        needsFocus->setEnabled(focused != nullptr);
+    for (QAction* needsDocument : {a.yapistir, a.hepsiniSil, a.hepsiniSec, a.grup})
+        needsDocument->setEnabled(hasDocument);
+    for (QAction* needsOne : {a.sil, a.dikeyOrtala, a.yatayOrtala, a.solaDondur, a.sagaDondur})
+        needsOne->setEnabled(selected >= 1);
+    for (QAction* needsTwo : {a.solaHizala, a.sagaHizala, a.usteHizala, a.altaHizala, a.ayniGenislik, a.ayniYukseklik})
+        needsTwo->setEnabled(selected >= 2 && focused);
+    for (QAction* needsThree : {a.dikeyBosluk, a.yatayBosluk})
+        needsThree->setEnabled(selected >= 3);
+    a.ungrup->setEnabled(focused && focused->canUngroup());
 }
 
 void TForm1::refreshBlockPanels()
@@ -216,7 +270,7 @@ void TForm1::printDesign()
 void TForm1::insertCounter()
 {
     if (BlockDocument* doc = document()) {
-        noteUndoSnapshot();
+        m_view->SaveUndo();
         AddCounterBlock(*doc);
         m_view->RepaintAll();
     }

@@ -50,7 +50,6 @@ public:
     // The changes since the last load, save or new label: the editor's undo history.
     bool HasUnsavedChanges() const;
     void ClearUndoHistory();
-    void noteUndoSnapshot();
 
     // Document commands. OpenDesign serves the recent-files menu and the start screen's
     // previews; "Aç" is openWithDialog.
@@ -78,6 +77,8 @@ private:
     void connectZoom();
     void connectEditor();
     void refreshBlockPanels();
+    void refreshEditActions();
+    void pasteBlock();
     bool askToSaveChanges(const QString& question);
     bool loadDesign(const QString& path);
     void openChosenDesign(const QString& path, bool resetZoom);
@@ -98,7 +99,6 @@ private:
     QLabel* m_panels[3] = {};
     QString m_currentFileName;
     QString m_systemStyle;
-    int m_undoSnapshots = 0;
     bool m_activated = false;
 };
 

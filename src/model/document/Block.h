@@ -219,6 +219,7 @@ protected:
     void hover(QPointF own);
     void setHotPoint(BlockPoint* hot);
     void focusOnDoubleClick();
+    void takeUndoOnce();
     void resizeFrom(const BlockPoint& grip, double x, double y);
     void turnTowards(const BlockPoint& grip, double x, double y);
     void moveLineEnd(BlockPoint& end, QPointF to);
@@ -244,6 +245,7 @@ private:
     PaperOptions* m_paper = nullptr;
     BlockPoint* m_dragPoint = nullptr;
     QPointF m_pressOwn;
+    bool m_undoTaken = false; // the gesture under way took its undo snapshot
 };
 
 // Rounds an angle to 0.001 degree and drops whole turns, keeping its sign.

@@ -99,10 +99,12 @@ void Block::Ungroup()
     if (!canUngroup())
         return;
     saveUndo(*this);
-    for (int i = childCount() - 1; i >= 0; --i) {
-        Block* c = child(i);
-        if (c->Locked)
-            continue;
+    // First to last, so the members keep their stacking order on the parent.
+    std::vector<Block*> members;
+    for (const auto& c : m_children)
+        if (!c->Locked)
+            members.push_back(c.get());
+    for (Block* c : members) {
         std::unique_ptr<Block> owned = RemoveBlock(c);
         const QPointF origin = ownToParentPoint(QPointF(c->m_left, c->m_top));
         c->m_parent = m_parent; // so that SetBounds accepts it before it is re-added

@@ -4,6 +4,8 @@
 #include "model/document/Root.h"
 #include "model/document/TextBlock.h"
 
+#include <utility>
+
 namespace kalvora {
 
 namespace {
@@ -60,11 +62,12 @@ void Block::MouseDown(const MouseInput& m)
         m_flags |= BlockFlag::Captured | BlockFlag::Dragging;
         m_pressOwn = m.pos;
         m_dragPoint = nullptr;
+        m_undoTaken = false;
     }
     if (focusedBlock() != before)
         send(*this, NotifyCode::FocusChanged);
     if (left && wasSelected) {
-        send(*this, NotifyCode::SaveUndo);
+        takeUndoOnce();
         m_dragPoint = Kilitli ? nullptr : gripAt(m.pos, true);
         if (m_dragPoint && m_dragPoint->attachedTo) {
             Notification off(NotifyCode::SnapTakeOff, this);
@@ -117,11 +120,21 @@ void Block::MouseUp(const MouseInput&)
     m_dragPoint = nullptr;
 }
 
+// A block pressed before it was selected moves in the same gesture; its snapshot comes with the
+// first motion, so that every move can be undone.
+void Block::takeUndoOnce()
+{
+    if (std::exchange(m_undoTaken, true))
+        return;
+    send(*this, NotifyCode::SaveUndo);
+}
+
 void Block::dragBlock(QPointF own)
 {
     const QPointF motion = own - m_pressOwn;
     if (motion.isNull())
         return;
+    takeUndoOnce();
     // The motion in the parent's axes.
     const QPointF d = ownToParentPoint(motion) - ownToParentPoint(QPointF(0, 0));
     releaseConnections();
@@ -129,8 +142,6 @@ void Block::dragBlock(QPointF own)
     Notification others(NotifyCode::MoveSelected, this);
     others.delta = d;
     Notify(others);
-    if (Root* root = rootBlock())
-        root->noteEdited();
 }
 
 void Block::releaseConnections()

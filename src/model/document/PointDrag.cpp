@@ -2,7 +2,6 @@
 // vertices and line ends.
 
 #include "model/document/Block.h"
-#include "model/document/Root.h"
 
 #include <cmath>
 #include <numbers>
@@ -65,8 +64,6 @@ void Block::dragGrip(BlockPoint& grip, QPointF own)
         over.point = &grip;
         Notify(over);
     }
-    if (Root* root = rootBlock())
-        root->noteEdited();
 }
 
 void Block::MovePoint(BlockPoint& point, double x, double y)

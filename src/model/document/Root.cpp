@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <optional>
+
 namespace kalvora {
 
 Root::Root() : Block(BlockOptions{false, false}) {}
@@ -31,9 +33,12 @@ void Root::AddBlock(std::unique_ptr<Block> child)
 
 void Root::Paint(QPainter& painter)
 {
+    // A clipped paint (a view repainting part of itself) draws only the blocks that reach the clip.
+    const std::optional<QRectF> clip = painter.hasClipping() ? std::optional(painter.clipBoundingRect()) : std::nullopt;
     for (const auto& c : children()) {
         c->setPaper(paper());
-        c->Paint(painter);
+        if (!clip || clip->intersects(c->GetPaintBounds()))
+            c->Paint(painter);
     }
     Notification selections(NotifyCode::DrawSelections, this);
     selections.painter = &painter;

@@ -26,7 +26,6 @@ struct RootHooks {
     std::function<void(BlockPoint&, QRectF&)> gripRect;           // 24
     std::function<void(QPainter&, Block&, BlockPoint&)> drawGrip; // 25, 26
     std::function<void()> saveUndo;                               // 27
-    std::function<void()> edited;                                 // the mouse changed a block
 };
 
 // What the Root keeps while the user works on the label: the armed tool, the press and current
@@ -76,7 +75,6 @@ public:
     // Selects every block whose bounds lie inside the world rectangle; the last one is focused.
     void selectInside(const QRectF& world);
     void SelectAll();
-    void noteEdited();
 
     RootToolState toolState;
 

@@ -166,12 +166,6 @@ void Root::SelectAll()
     selectInside(QRectF(QPointF(-1000, -1000), QPointF(1000, 1000)));
 }
 
-void Root::noteEdited()
-{
-    if (hooks.edited)
-        hooks.edited();
-}
-
 void Root::paintToolFeedback(QPainter& painter)
 {
     if (!toolState.rubberBand)

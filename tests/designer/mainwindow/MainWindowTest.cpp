@@ -84,7 +84,7 @@ TEST_F(MainWindowTest, CloseAsksOnlyAfterChanges)
     EXPECT_TRUE(requestClose(*window)) << "a design just opened closes without a question";
     EXPECT_TRUE(answers.questions.isEmpty());
 
-    window->noteUndoSnapshot();
+    window->view().SaveUndo();
     answers.answer = QMessageBox::Cancel;
     EXPECT_FALSE(requestClose(*window)) << "cancel keeps the window open";
     EXPECT_EQ(answers.questions, QStringList{QStringLiteral("Değişiklikler Kayıt Edilsin mi ?")});
@@ -106,7 +106,7 @@ TEST_F(MainWindowTest, CloseAsksOnlyAfterChanges)
 
 TEST_F(MainWindowTest, AnEmptyLabelCountsAsUnchanged)
 {
-    window->noteUndoSnapshot();
+    window->view().SaveUndo();
     EXPECT_FALSE(window->HasUnsavedChanges()) << "a label without blocks has nothing to lose";
     EXPECT_TRUE(requestClose(*window));
     EXPECT_TRUE(answers.questions.isEmpty());
@@ -118,7 +118,7 @@ TEST_F(MainWindowTest, YesWithoutASavedDesignStopsTheCommand)
     const ClassInfo* rect = findBlockClass("Rect");
     ASSERT_NE(rect, nullptr);
     window->document()->root().AddBlock(rect->create());
-    window->noteUndoSnapshot();
+    window->view().SaveUndo();
     answers.answer = QMessageBox::Yes;
     answers.savePath.clear();
 
@@ -168,7 +168,7 @@ TEST_F(MainWindowTest, MissingRecentDesignDoesNothing)
     const QString path = openSample();
     QFile::remove(path);
     window->OpenDesign(shell.copy(Sample, QStringLiteral("other.bed")), OpenVariant::StartScreen);
-    window->noteUndoSnapshot();
+    window->view().SaveUndo();
     window->OpenDesign(path, OpenVariant::RecentMenu);
     EXPECT_TRUE(answers.questions.isEmpty()) << "nothing happens, not even the save question";
     EXPECT_TRUE(window->CurrentFileName().endsWith(QStringLiteral("other.bed")));
@@ -202,7 +202,7 @@ TEST_F(MainWindowTest, NewLabelKeepsThePreviousTitleAndAsksOnlyAfterChanges)
     EXPECT_EQ(window->document()->root().childCount(), 0);
 
     openSample();
-    window->noteUndoSnapshot();
+    window->view().SaveUndo();
     answers.answer = QMessageBox::Cancel;
     window->newLabel();
     EXPECT_EQ(answers.questions, QStringList{QStringLiteral("Değişiklikleri Kaydetmek İster misiniz !")});

@@ -109,16 +109,22 @@ TEST_F(EditorDrag, ALockedBlockIsSelectedButNeverFollowsTheMouse)
     EXPECT_DOUBLE_EQ(saved("R", "Left"), 11);
 }
 
-TEST_F(EditorDrag, DraggingMarksTheLabelModifiedAndAsksForASnapshotOnlyForASelectedBlock)
+// Also a block selected and moved in one gesture: the snapshot comes with its first motion.
+TEST_F(EditorDrag, EveryDragIsOneUndoStep)
 {
     add<Rect>("R", 10, 10, 10, 10);
-    QSignalSpy snapshots(editor.get(), &TBlockEditor::undoSnapshotRequested);
-    drag({15, 15}, {20, 15}, 2); // selected and moved in one gesture: no snapshot
-    EXPECT_EQ(snapshots.count(), 0);
-    EXPECT_TRUE(editor->isModified());
+    EXPECT_FALSE(editor->HasUnsavedChanges());
+    click(at(15, 15)); // a click moves nothing and changes nothing
+    EXPECT_FALSE(editor->HasUnsavedChanges());
+    drag({15, 15}, {20, 15}, 2);
     drag({20, 15}, {25, 15}, 2);
-    EXPECT_EQ(snapshots.count(), 1);
     EXPECT_DOUBLE_EQ(saved("R", "Left"), 20);
+    EXPECT_TRUE(editor->HasUnsavedChanges());
+    editor->Undo();
+    EXPECT_DOUBLE_EQ(saved("R", "Left"), 15);
+    editor->Undo();
+    EXPECT_DOUBLE_EQ(saved("R", "Left"), 10);
+    EXPECT_FALSE(editor->CanUndo());
 }
 
 TEST_F(EditorDrag, ALineEndTurnsAndStretchesTheLineAboutItsOtherEnd)

@@ -65,7 +65,6 @@ TEST_F(EditorDrop, ADroppedBlockIsCentredOnTheMouseFocusedAndOneUndoStep)
 {
     Rect& before = add<Rect>("Before", 5, 5, 5, 5);
     click(at(7, 7));
-    QSignalSpy snapshots(editor.get(), &TBlockEditor::undoSnapshotRequested);
     QSignalSpy added(editor.get(), &TBlockEditor::blockNewAdded);
     ASSERT_TRUE(dropAt(carrying(paletteBlock<Rect>("Dropped", 20, 10)), {40, 20}));
     EXPECT_DOUBLE_EQ(saved("Dropped", "Width"), 20);
@@ -74,9 +73,9 @@ TEST_F(EditorDrop, ADroppedBlockIsCentredOnTheMouseFocusedAndOneUndoStep)
     ASSERT_NE(editor->FocusedBlock(), nullptr);
     EXPECT_EQ(editor->FocusedBlock()->BlockName(), QStringLiteral("Dropped"));
     EXPECT_FALSE(before.isSelected());
-    EXPECT_EQ(snapshots.count(), 1);
     EXPECT_EQ(added.count(), 1);
-    EXPECT_TRUE(editor->isModified());
+    editor->Undo();
+    EXPECT_EQ(editor->document()->root().childCount(), 1);
 }
 
 TEST_F(EditorDrop, ABlockInInchesLandsInTheLabelsMillimetres)

@@ -1,0 +1,14 @@
+#include "surface/BlockEditor.h"
+
+namespace kalvora {
+
+void TBlockEditor::CopyToClipboard() {}
+
+void TBlockEditor::CutToClipboard() {}
+
+Block* TBlockEditor::PasteFromClipboard()
+{
+    return nullptr;
+}
+
+} // namespace kalvora
