@@ -7,7 +7,9 @@
 //                         holds the focused block, then the merged repaint flushed. Its counters
 //                         say what the flush painted: clipped_px is the area of the clip region
 //                         per step, full_paints the unclipped buffer paints per step.
-// Goals: full repaint under 16 ms, drag step under 4 ms.
+//   BM_UndoSnapshot       one undo snapshot of the label (its design text written to memory);
+//   BM_Undo               one undo: the label read back from a snapshot and shown.
+// Goals: full repaint under 16 ms, drag step under 4 ms, snapshot and undo under 5 ms each.
 //
 // Run (the platform is offscreen unless QT_QPA_PLATFORM says otherwise):
 //   scripts/build.sh editor_bench
@@ -241,9 +243,32 @@ void BM_EditorDragStep(benchmark::State& state)
     state.counters["window_px"] = double(window.width()) * window.height();
 }
 
+// One undo snapshot of the busy label: the whole document written as design text.
+void BM_UndoSnapshot(benchmark::State& state)
+{
+    auto editor = shownView<TBlockEditor>();
+    for (auto _ : state)
+        editor->SaveUndo();
+}
+
+// One undo: the label read back from the last snapshot and shown in place of the current one.
+void BM_Undo(benchmark::State& state)
+{
+    auto editor = shownView<TBlockEditor>();
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor->SaveUndo();
+        state.ResumeTiming();
+        editor->Undo();
+    }
+    settle();
+}
+
 BENCHMARK(BM_ViewerFullRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditorFullRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditorDragStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoSnapshot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Undo)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
