@@ -4,6 +4,7 @@
 // needs to know nothing of the window's menus and toolbars; the same grab gives the zoom in
 // pixels per millimetre.
 
+#include "GuiApplication.h"
 #include "SavedDesign.h"
 #include "designer/mainwindow/DefaultLabel.h"
 #include "designer/mainwindow/StartupSettings.h"
@@ -36,15 +37,6 @@ constexpr QRgb Marker = 0xFFC81E7A; // the block's fill, a colour nothing else i
 
 // The block, in millimetres: whole pixels at 200 % and 96 dpi (25.4 mm = 192 px).
 constexpr double Left = 12.7, Top = 12.7, Width = 25.4, Height = 12.7;
-
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "editor_mouse_e2e";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = QCoreApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
-    (void)app;
-}
 
 // An 80 x 40 mm label holding one rectangle of the marker colour without an outline.
 void writeDesign(const QString& path)
@@ -134,7 +126,7 @@ bool near(QPoint a, QPoint b)
 
 TEST(EditorMouseEndToEnd, DraggingTheBlockAndItsCornerGripIsWhatCtrlSSaves)
 {
-    ensureApplication();
+    kalvora::testing::ensureApplication();
     QTemporaryDir home;
     const QString config = home.filePath(QStringLiteral("config"));
     app::writeStartScreenVisible(config + QStringLiteral("/Kalvora/ayarlar.ini"), false);
