@@ -17,7 +17,7 @@ packages=(
   postgresql postgresql-client mdbtools-dev libfreexl-dev libshp-dev zlib1g-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev libzxing-dev poppler-utils
-  cups cups-client cups-bsd printer-driver-cups-pdf xvfb xauth
+  cups cups-client cups-bsd printer-driver-cups-pdf xvfb xauth xdotool
   # a private Secret Service for the keyring test: its own D-Bus session and GNOME Keyring
   dbus gnome-keyring libsecret-tools
   # fonts

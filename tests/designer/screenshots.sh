@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Pictures of the designer for a person to look at (not part of ctest): the main window with the
-# sample design open, and the start screen. Runs Tesmar under Xvfb with a settings folder of its
-# own. Usage: tests/designer/screenshots.sh [OUTPUT_FOLDER]; needs a build (scripts/build.sh).
+# sample design open, the start screen, and the editor in each edit mode. Runs Tesmar under Xvfb
+# with a settings folder of its own. Usage: tests/designer/screenshots.sh [OUTPUT_FOLDER]; needs a
+# build (scripts/build.sh).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${BUILD_DIR:-build}
@@ -29,3 +30,8 @@ shot tesmar-ana-pencere.png 0 "$PWD/samples/ornek-etiket.bed"
 # The start screen lists the designs the main window opened before.
 printf '%s\n' "$PWD/samples/ornek-etiket.bed" "$PWD/samples/ornek-veri.bed" >"$home/Documents/barkodmenuler.ini"
 shot tesmar-acilis-ekrani.png 1
+
+# The editor in each edit mode (and with the hot arrows) on the shapes sample with a barcode added:
+# "Polygon" focused, "Line" and the barcode selected by Ctrl-clicks.
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+  "$build/tests/designer/editor/editor_screenshots" "$PWD/samples/sekiller.bed" "$out"
