@@ -337,6 +337,9 @@ void Block::HandleNotification(Notification& n)
             p->savedX = float(p->X);
             p->savedY = float(p->Y);
         }
+        // The centre is not in the file: it follows the point that carries it.
+        if (const BlockPoint* rc = point(QStringLiteral("rotatecenter")))
+            setRotationCentre(rc->pos());
         break;
     case C::SnapDragOver:
     case C::SnapDrop:

@@ -117,6 +117,20 @@ INSTANTIATE_TEST_SUITE_P(Turns, QuarterTurns,
                                            TurnRow{"LeftFrom10", 10, -90, -80}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A label read back (an undo, or a file) turns its blocks about their centres, as before.
+TEST_F(EditorCommands, ARestoredBlockStillTurnsAboutItsCentre)
+{
+    add<Rect>("R", 10, 10, 20, 10);
+    click(at(20, 15));
+    editor->OffsetSelectedLeft(0); // a snapshot to come back to
+    editor->Undo();
+    Block* restored = editor->document()->root().child(0);
+    restored->setAngle(90);
+    const QPointF centre = restored->ownToWorldPoint({10, 5});
+    EXPECT_NEAR(centre.x(), 20, 1e-4);
+    EXPECT_NEAR(centre.y(), 15, 1e-4);
+}
+
 TEST_F(EditorCommands, GroupThenUngroupRestoresPlacesAnglesAndOrder)
 {
     Rect& a = add<Rect>("A", 10, 10, 5, 5);
