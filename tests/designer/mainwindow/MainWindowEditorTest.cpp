@@ -146,7 +146,8 @@ TEST_F(MainWindowEditorTest, ClickedBlockShowsItsGeometryAndNameUntilAClickOnEmp
     EXPECT_EQ(panel(2), QString());
 }
 
-TEST_F(MainWindowEditorTest, RightPressOnTheFocusedBlockOpensTheBlockMenuWithItsCommandsDisabled)
+// The clipboard commands work on the focused block; the property dialog and the export come later.
+TEST_F(MainWindowEditorTest, RightPressOnTheFocusedBlockOpensTheBlockMenu)
 {
     QMenu* menu = window->actions().blockMenu;
     press(Qt::RightButton, centreOf(QStringLiteral("Kutu")));
@@ -163,7 +164,7 @@ TEST_F(MainWindowEditorTest, RightPressOnTheFocusedBlockOpensTheBlockMenuWithIts
     for (int i = 0; i < captions.size(); ++i) {
         EXPECT_EQ(menu->actions()[i]->text(), captions[i]);
         EXPECT_EQ(accessible->child(i)->text(QAccessible::Name), captions[i]);
-        EXPECT_FALSE(menu->actions()[i]->isEnabled()) << captions[i].toStdString();
+        EXPECT_EQ(menu->actions()[i]->isEnabled(), i < 4) << captions[i].toStdString();
     }
     menu->hide();
 }
