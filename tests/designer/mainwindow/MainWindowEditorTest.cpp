@@ -212,3 +212,35 @@ TEST_F(MainWindowEditorTest, ADragIsAChangeThatClosingOffersToSave)
               kalvora::testing::savedReal(before, QStringLiteral("Egik"), "Left"))
         << "the other block stays";
 }
+
+// The edit menu's commands are offered when the selection holds what they need, and run from
+// their shortcuts and buttons.
+TEST_F(MainWindowEditorTest, EditCommandsFollowTheSelectionAndTheHistory)
+{
+    const MainActions& a = window->actions();
+    EXPECT_FALSE(a.geriAl->isEnabled());
+    EXPECT_FALSE(a.kes->isEnabled());
+    press(Qt::LeftButton, centreOf(QStringLiteral("Kutu")));
+    EXPECT_TRUE(a.kes->isEnabled());
+    EXPECT_TRUE(a.sil->isEnabled());
+    EXPECT_FALSE(a.solaHizala->isEnabled()) << "aligning needs two blocks";
+    press(Qt::LeftButton, centreOf(QStringLiteral("Egik")), Qt::ControlModifier);
+    EXPECT_TRUE(a.solaHizala->isEnabled());
+    EXPECT_FALSE(a.dikeyBosluk->isEnabled()) << "spacing needs three blocks";
+
+    a.usteHizala->trigger(); // Kutu's box top meets the turned Egik's box top
+    EXPECT_TRUE(a.geriAl->isEnabled());
+    EXPECT_TRUE(window->HasUnsavedChanges());
+    const double top = block(QStringLiteral("Kutu")).Top();
+    EXPECT_LT(top, 10);
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(block(QStringLiteral("Kutu")).Top(), 10);
+    EXPECT_FALSE(a.geriAl->isEnabled());
+    EXPECT_TRUE(a.tekrarla->isEnabled());
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_DOUBLE_EQ(block(QStringLiteral("Kutu")).Top(), top);
+
+    press(Qt::LeftButton, centreOf(QStringLiteral("Kutu")));
+    QTest::keyClick(window.get(), Qt::Key_Delete);
+    EXPECT_EQ(window->document()->root().childCount(), 1);
+}
