@@ -1,11 +1,10 @@
 #include "surface/BlockClipboard.h"
 
+#include "model/document/LabelImage.h"
 #include "model/document/Root.h"
-#include "model/document/ViewMetrics.h"
 #include "surface/BlockDrag.h"
 
 #include <QBuffer>
-#include <QImage>
 #include <QMimeData>
 #include <QPainter>
 #include <QSvgGenerator>
@@ -41,29 +40,19 @@ QSize pictureSize(const Block& block, double perUnit)
             std::max(1, int(std::ceil(bounds.height() * perUnit)))};
 }
 
-// Paints the detached block alone, the top-left corner of its picture bounds at the device's origin.
+// Paints the block alone, the top-left corner of its picture bounds at the device's origin.
 void paintAlone(Block& block, QPaintDevice& device, double perUnit)
 {
-    const QRectF bounds = pictureBounds(block);
-    const float previousPixel = PixelSize;
-    PixelSize = float(1 / perUnit);
-    QPainter painter(&device);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.scale(perUnit, perUnit);
-    painter.translate(-bounds.topLeft());
-    block.Paint(painter);
-    painter.end();
-    PixelSize = previousPixel;
+    const QPointF origin = pictureBounds(block).topLeft();
+    paintScaled(device, perUnit, [&block, origin](QPainter& painter) {
+        painter.translate(-origin);
+        block.Paint(painter);
+    });
 }
 
 QByteArray pngPicture(Block& block, double perUnit)
 {
-    QImage image(pictureSize(block, perUnit), QImage::Format_ARGB32_Premultiplied);
-    const int dotsPerMetre = int(std::lround(BlockPictureDpi / 0.0254));
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    image.fill(Qt::white);
+    QImage image = whiteImage(pictureSize(block, perUnit), BlockPictureDpi);
     paintAlone(block, image, perUnit);
     QByteArray png;
     QBuffer buffer(&png);

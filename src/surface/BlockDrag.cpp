@@ -9,7 +9,7 @@ namespace kalvora {
 
 namespace {
 
-// The payload under BlockDragMimeType, version 1:
+// The payload under BlockDragMimeType, and under BlockClipboardMimeType with no flag set, version 1:
 //   bytes 0-3  "KBDR"
 //   byte 4     version, 1
 //   byte 5     flags: bit 0 set when the block comes from the database field list; no other bit
