@@ -25,7 +25,7 @@ void TBlockEditor::CutToClipboard()
     if (!block || !block->parent())
         return;
     CopyToClipboard();
-    block->parent()->RemoveBlock(block);
+    block->parent()->RemoveBlock(block); // the block is freed with the pointer handed back
     RequestRepaint();
     emit selectionChanged();
     // The Root's hook tells the focus listeners, with the block now focused (none).
