@@ -9,7 +9,7 @@ namespace kalvora {
 
 namespace {
 
-// The payload under BlockDragMimeType, version 1:
+// The payload under BlockDragMimeType, and under BlockClipboardMimeType with no flag set, version 1:
 //   bytes 0-3  "KBDR"
 //   byte 4     version, 1
 //   byte 5     flags: bit 0 set when the block comes from the database field list; no other bit
@@ -30,23 +30,18 @@ bool isUnit(std::uint8_t ordinal)
 
 } // namespace
 
-QMimeData* blockDragMimeData(const TBlockDrag& drag)
+QByteArray blockDragPayload(const Block& block, UnitType unit, bool fromFieldList)
 {
     QByteArray payload(magic, magicSize);
     payload.append(version);
-    payload.append(char(drag.fromFieldList ? fromFieldListBit : 0));
-    payload.append(char(drag.unit));
-    payload.append(fileformat::writeBlockStream(*drag.block));
-    auto* mime = new QMimeData;
-    mime->setData(QLatin1String(BlockDragMimeType), payload);
-    return mime;
+    payload.append(char(fromFieldList ? fromFieldListBit : 0));
+    payload.append(char(unit));
+    payload.append(fileformat::writeBlockStream(block));
+    return payload;
 }
 
-std::optional<TBlockDrag> blockDragFrom(const QMimeData* mime)
+std::optional<TBlockDrag> blockDragFromPayload(QByteArrayView payload)
 {
-    if (!mime || !mime->hasFormat(QLatin1String(BlockDragMimeType)))
-        return std::nullopt;
-    const QByteArray payload = mime->data(QLatin1String(BlockDragMimeType));
     if (payload.size() < headerSize || !payload.startsWith(QByteArrayView(magic, magicSize))
         || payload[magicSize] != version)
         return std::nullopt;
@@ -56,13 +51,27 @@ std::optional<TBlockDrag> blockDragFrom(const QMimeData* mime)
         return std::nullopt;
     try {
         TBlockDrag drag;
-        drag.block = fileformat::readBlockStream(QByteArrayView(payload).sliced(headerSize));
+        drag.block = fileformat::readBlockStream(payload.sliced(headerSize));
         drag.fromFieldList = (flags & fromFieldListBit) != 0;
         drag.unit = UnitType(unit);
         return drag;
     } catch (const fileformat::ReadError&) {
         return std::nullopt;
     }
+}
+
+QMimeData* blockDragMimeData(const TBlockDrag& drag)
+{
+    auto* mime = new QMimeData;
+    mime->setData(QLatin1String(BlockDragMimeType), blockDragPayload(*drag.block, drag.unit, drag.fromFieldList));
+    return mime;
+}
+
+std::optional<TBlockDrag> blockDragFrom(const QMimeData* mime)
+{
+    if (!mime || !mime->hasFormat(QLatin1String(BlockDragMimeType)))
+        return std::nullopt;
+    return blockDragFromPayload(mime->data(QLatin1String(BlockDragMimeType)));
 }
 
 } // namespace kalvora

@@ -5,6 +5,9 @@
 #include "model/document/Block.h"
 #include "model/document/UnitType.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
+
 #include <memory>
 #include <optional>
 
@@ -20,6 +23,12 @@ struct TBlockDrag {
 };
 
 inline constexpr char BlockDragMimeType[] = "application/x-kalvora-block-drag";
+
+// The payload alone: the block's stream behind a header with the flag and the unit. The clipboard
+// carries it too, under its own type and without the flag.
+QByteArray blockDragPayload(const Block& block, UnitType unit, bool fromFieldList);
+// Unpacks a payload; nullopt for a malformed one (never throws).
+std::optional<TBlockDrag> blockDragFromPayload(QByteArrayView payload);
 
 // Packs a drag for Qt's drag and drop (the block's stream plus the flag and unit); the caller owns the result.
 QMimeData* blockDragMimeData(const TBlockDrag& drag);

@@ -17,21 +17,32 @@ QImage renderLabelImage(BlockDocument& document, int dpi)
     const int width = std::max(1, int(std::lround(paper.Width * perUnit)));
     const int height = std::max(1, int(std::lround(paper.Height * perUnit)));
 
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
-    image.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
-    image.fill(Qt::white);
+    QImage image = whiteImage({width, height}, dpi);
+    paintScaled(image, perUnit, [&document](QPainter& painter) { document.PaintDocument(painter); });
+    return image;
+}
 
+QImage whiteImage(QSize size, int dpi)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    const int dotsPerMetre = int(std::lround(dpi / 0.0254));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    image.fill(Qt::white);
+    return image;
+}
+
+void paintScaled(QPaintDevice& device, double perUnit, const std::function<void(QPainter&)>& paint)
+{
     const float previousPixel = PixelSize;
     PixelSize = float(1.0 / perUnit);
-    QPainter painter(&image);
+    QPainter painter(&device);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(perUnit, perUnit);
-    document.PaintDocument(painter);
+    paint(painter);
     painter.end();
     PixelSize = previousPixel;
-    return image;
 }
 
 } // namespace kalvora
