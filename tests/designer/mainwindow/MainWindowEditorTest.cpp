@@ -244,3 +244,18 @@ TEST_F(MainWindowEditorTest, EditCommandsFollowTheSelectionAndTheHistory)
     QTest::keyClick(window.get(), Qt::Key_Delete);
     EXPECT_EQ(window->document()->root().childCount(), 1);
 }
+
+// "Yapıştır" puts the copied block 5 units right of and below where it was, once per copy.
+TEST_F(MainWindowEditorTest, APastedBlockLandsFiveUnitsAwayOnce)
+{
+    press(Qt::LeftButton, centreOf(QStringLiteral("Kutu")));
+    QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+    Root& root = window->document()->root();
+    ASSERT_EQ(root.childCount(), 3);
+    const Block& pasted = *root.child(2);
+    EXPECT_EQ(pasted.BlockName(), QStringLiteral("Kutu"));
+    EXPECT_DOUBLE_EQ(pasted.Left(), 5);
+    EXPECT_DOUBLE_EQ(pasted.Top(), 15);
+}
