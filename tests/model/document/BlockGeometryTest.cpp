@@ -151,8 +151,9 @@ TEST(Block, GroupingAndUngrouping)
 
     group->Ungroup();
     ASSERT_EQ(root.childCount(), 3);
-    EXPECT_EQ(root.child(1)->GetBounds(), QRectF(20, 30, 10, 10));
-    EXPECT_EQ(root.child(2)->GetBounds(), QRectF(10, 10, 5, 5));
+    // The members come back in their former stacking order, after the group.
+    EXPECT_EQ(root.child(1)->GetBounds(), QRectF(10, 10, 5, 5));
+    EXPECT_EQ(root.child(2)->GetBounds(), QRectF(20, 30, 10, 10));
     EXPECT_FALSE(root.child(1)->Grouped);
 
     Root empty;
