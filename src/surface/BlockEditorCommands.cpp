@@ -99,86 +99,81 @@ void TBlockEditor::DeleteAll()
 
 // ---- arranging
 
+namespace {
+
+// Runs an arrangement against the focused block when at least `needed` blocks are selected.
+template <class Arrange> void arrangeAgainstFocus(TBlockEditor& editor, int needed, Arrange arrange)
+{
+    Block* reference = editor.FocusedBlock();
+    if (!reference || editor.SelectedCount() < needed)
+        return;
+    editor.SaveUndo();
+    arrange(editor.selection(), *reference);
+}
+
+// Runs an arrangement of the selection when at least `needed` blocks are selected.
+template <class Arrange> void arrangeSelection(TBlockEditor& editor, int needed, Arrange arrange)
+{
+    if (!editor.document() || editor.SelectedCount() < needed)
+        return;
+    editor.SaveUndo();
+    arrange(editor.selection());
+}
+
+} // namespace
+
 void TBlockEditor::AlignLeft()
 {
-    if (Block* reference = FocusedBlock(); reference && SelectedCount() >= 2) {
-        SaveUndo();
-        alignEdges(selection(), *reference, Edge::Left);
-    }
+    arrangeAgainstFocus(*this, 2, [](const auto& blocks, Block& ref) { alignEdges(blocks, ref, Edge::Left); });
 }
 
 void TBlockEditor::AlignRight()
 {
-    if (Block* reference = FocusedBlock(); reference && SelectedCount() >= 2) {
-        SaveUndo();
-        alignEdges(selection(), *reference, Edge::Right);
-    }
+    arrangeAgainstFocus(*this, 2, [](const auto& blocks, Block& ref) { alignEdges(blocks, ref, Edge::Right); });
 }
 
 void TBlockEditor::AlignTop()
 {
-    if (Block* reference = FocusedBlock(); reference && SelectedCount() >= 2) {
-        SaveUndo();
-        alignEdges(selection(), *reference, Edge::Top);
-    }
+    arrangeAgainstFocus(*this, 2, [](const auto& blocks, Block& ref) { alignEdges(blocks, ref, Edge::Top); });
 }
 
 void TBlockEditor::AlignBottom()
 {
-    if (Block* reference = FocusedBlock(); reference && SelectedCount() >= 2) {
-        SaveUndo();
-        alignEdges(selection(), *reference, Edge::Bottom);
-    }
-}
-
-void TBlockEditor::CenterVertically()
-{
-    if (!document() || SelectedCount() == 0)
-        return;
-    SaveUndo();
-    const PaperOptions& paper = document()->Paper();
-    centreOnLabel(selection(), QSizeF(paper.Width, paper.Height), Qt::Vertical);
-}
-
-void TBlockEditor::CenterHorizontally()
-{
-    if (!document() || SelectedCount() == 0)
-        return;
-    SaveUndo();
-    const PaperOptions& paper = document()->Paper();
-    centreOnLabel(selection(), QSizeF(paper.Width, paper.Height), Qt::Horizontal);
+    arrangeAgainstFocus(*this, 2, [](const auto& blocks, Block& ref) { alignEdges(blocks, ref, Edge::Bottom); });
 }
 
 void TBlockEditor::MakeSameWidth()
 {
-    if (Block* reference = FocusedBlock(); reference && SelectedCount() >= 2) {
-        SaveUndo();
-        makeSameSize(selection(), *reference, Qt::Horizontal);
-    }
+    arrangeAgainstFocus(*this, 2, [](const auto& blocks, Block& ref) { makeSameSize(blocks, ref, Qt::Horizontal); });
 }
 
 void TBlockEditor::MakeSameHeight()
 {
-    if (Block* reference = FocusedBlock(); reference && SelectedCount() >= 2) {
-        SaveUndo();
-        makeSameSize(selection(), *reference, Qt::Vertical);
-    }
+    arrangeAgainstFocus(*this, 2, [](const auto& blocks, Block& ref) { makeSameSize(blocks, ref, Qt::Vertical); });
+}
+
+void TBlockEditor::CenterVertically()
+{
+    arrangeSelection(*this, 1, [this](const auto& blocks) {
+        centreOnLabel(blocks, QSizeF(document()->Paper().Width, document()->Paper().Height), Qt::Vertical);
+    });
+}
+
+void TBlockEditor::CenterHorizontally()
+{
+    arrangeSelection(*this, 1, [this](const auto& blocks) {
+        centreOnLabel(blocks, QSizeF(document()->Paper().Width, document()->Paper().Height), Qt::Horizontal);
+    });
 }
 
 void TBlockEditor::DistributeVertically()
 {
-    if (SelectedCount() >= 3) {
-        SaveUndo();
-        distribute(selection(), Qt::Vertical);
-    }
+    arrangeSelection(*this, 3, [](const auto& blocks) { distribute(blocks, Qt::Vertical); });
 }
 
 void TBlockEditor::DistributeHorizontally()
 {
-    if (SelectedCount() >= 3) {
-        SaveUndo();
-        distribute(selection(), Qt::Horizontal);
-    }
+    arrangeSelection(*this, 3, [](const auto& blocks) { distribute(blocks, Qt::Horizontal); });
 }
 
 void TBlockEditor::RotateSelected(double degrees)
