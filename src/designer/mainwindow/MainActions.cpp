@@ -212,10 +212,11 @@ void buildMainToolbar(QMainWindow& w, MainActions& a)
 // Arranging the selection: the same commands as the menu's.
 void buildArrangeToolbar(QMainWindow& w, MainActions& a)
 {
+    w.addToolBarBreak();
     QToolBar* bar = w.addToolBar(QStringLiteral("Düzen"));
     bar->setObjectName(QStringLiteral("duzenBar"));
-    mirror(bar, a.solaHizala, QStringLiteral("Sola Hizala"), symbolIcon(QStringLiteral("⫷")));
-    mirror(bar, a.sagaHizala, QStringLiteral("Sağa Hizala"), symbolIcon(QStringLiteral("⫸")));
+    mirror(bar, a.solaHizala, QStringLiteral("Sola Hizala"), symbolIcon(QStringLiteral("⇤")));
+    mirror(bar, a.sagaHizala, QStringLiteral("Sağa Hizala"), symbolIcon(QStringLiteral("⇥")));
     mirror(bar, a.usteHizala, QStringLiteral("Üste Hızala"), symbolIcon(QStringLiteral("⊤")));
     mirror(bar, a.altaHizala, QStringLiteral("Alta Hizala"), symbolIcon(QStringLiteral("⊥")));
     mirror(bar, a.dikeyOrtala, QStringLiteral("Dikey Ortala"), symbolIcon(QStringLiteral("⇕")));
@@ -223,12 +224,12 @@ void buildArrangeToolbar(QMainWindow& w, MainActions& a)
     mirror(bar, a.ayniGenislik, QStringLiteral("Aynı Genişlik"), symbolIcon(QStringLiteral("↔")));
     mirror(bar, a.ayniYukseklik, QStringLiteral("Aynı Yükseklik"), symbolIcon(QStringLiteral("↕")));
     mirror(bar, a.dikeyBosluk, QStringLiteral("Dikey Boşluk"), symbolIcon(QStringLiteral("☰")));
-    mirror(bar, a.yatayBosluk, QStringLiteral("Yatay Boşluk"), symbolIcon(QStringLiteral("⫼")));
+    mirror(bar, a.yatayBosluk, QStringLiteral("Yatay Boşluk"), symbolIcon(QStringLiteral("⋯")));
     bar->addSeparator();
     mirror(bar, a.grup, QStringLiteral("grup"), symbolIcon(QStringLiteral("▣")));
     mirror(bar, a.ungrup, QStringLiteral("ungrup"), symbolIcon(QStringLiteral("□")));
-    mirror(bar, a.oneGetir, QStringLiteral("Öne Getir"), symbolIcon(QStringLiteral("⧉")));
-    mirror(bar, a.arkayaGonder, QStringLiteral("Arkaya Gönder"), symbolIcon(QStringLiteral("⧠")));
+    mirror(bar, a.oneGetir, QStringLiteral("Öne Getir"), symbolIcon(QStringLiteral("▲")));
+    mirror(bar, a.arkayaGonder, QStringLiteral("Arkaya Gönder"), symbolIcon(QStringLiteral("▼")));
 }
 
 void buildTextToolbar(QMainWindow& w, MainActions& a)
