@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -258,4 +259,22 @@ TEST_F(MainWindowEditorTest, APastedBlockLandsFiveUnitsAwayOnce)
     EXPECT_EQ(pasted.BlockName(), QStringLiteral("Kutu"));
     EXPECT_DOUBLE_EQ(pasted.Left(), 5);
     EXPECT_DOUBLE_EQ(pasted.Top(), 15);
+}
+
+// The "Düzen" toolbar's buttons run and follow their menu entries.
+TEST_F(MainWindowEditorTest, ArrangeToolbarButtonsFollowTheSelection)
+{
+    QToolBar* bar = window->findChild<QToolBar*>(QStringLiteral("duzenBar"));
+    ASSERT_NE(bar, nullptr);
+    QAction* alignLeft = nullptr;
+    for (QAction* button : bar->actions())
+        if (button->text() == QStringLiteral("Sola Hizala"))
+            alignLeft = button;
+    ASSERT_NE(alignLeft, nullptr);
+    EXPECT_FALSE(alignLeft->isEnabled());
+    press(Qt::LeftButton, centreOf(QStringLiteral("Kutu")));
+    press(Qt::LeftButton, centreOf(QStringLiteral("Egik")), Qt::ControlModifier);
+    EXPECT_TRUE(alignLeft->isEnabled());
+    alignLeft->trigger();
+    EXPECT_TRUE(window->view().CanUndo());
 }
