@@ -22,6 +22,16 @@ namespace {
 // The keyboard nudge: one millimetre a press.
 constexpr double NudgeMillimetres = 1.0;
 
+// A block outside a tree refuses new bounds: the Root holds it while its box is set (without a
+// block-added event) and hands it back.
+std::unique_ptr<Block> placedThroughRoot(Root& root, std::unique_ptr<Block> block, const QRectF& box, double angle)
+{
+    Block& raw = *block;
+    root.Block::AddBlock(std::move(block));
+    raw.SetBounds(box.left(), box.top(), box.width(), box.height(), angle, false);
+    return root.RemoveBlock(&raw);
+}
+
 void copyFieldSettings(Block& to, const Block& from)
 {
     to.EkranVeriText = from.EkranVeriText;
@@ -132,17 +142,14 @@ void TBlockEditor::dragLeaveEvent(QDragLeaveEvent*)
 
 void TBlockEditor::showDragged(const QPoint& client)
 {
-    Block& block = *m_dragged->block;
-    Root& root = document()->root();
+    std::unique_ptr<Block>& block = m_dragged->block;
     const QPointF at = ClientToWorld(client.x(), client.y());
-    // Placed through the Root, which gives it a parent for the moment; no block-added event.
-    root.Block::AddBlock(std::move(m_dragged->block));
-    const QRectF before = block.GetPaintBounds();
-    block.SetBounds(at.x() - block.Width() / 2, at.y() - block.Height() / 2, block.Width(), block.Height(),
-                    block.Angle(), false);
-    const QRectF after = block.GetPaintBounds();
-    m_dragged->block = root.RemoveBlock(&block);
-    const QRectF changed = before.united(after);
+    const QSizeF size(block->Width(), block->Height());
+    const double angle = block->Angle();
+    const QRectF before = block->GetPaintBounds();
+    const QRectF box(at - QPointF(size.width() / 2, size.height() / 2), size);
+    block = placedThroughRoot(document()->root(), std::move(block), box, angle);
+    const QRectF changed = before.united(block->GetPaintBounds());
     RequestRepaintRect(changed.left(), changed.top(), changed.right(), changed.bottom());
 }
 
@@ -203,12 +210,8 @@ std::unique_ptr<Block> TBlockEditor::droppedBlock(TBlockDrag& drag, const QPoint
     barcode->Script = false;
     barcode->DataVeri = true;
     barcode->DataVeriText = carried->DataVeriText;
-    // Sized through the Root for the moment, as the carried block was.
-    Root& root = document()->root();
-    Block& raw = *barcode;
-    root.Block::AddBlock(std::move(barcode));
-    raw.SetBounds(carried->Left(), carried->Top(), carried->Width(), 3 * carried->Height(), 0, false);
-    return root.RemoveBlock(&raw);
+    const QRectF box(carried->Left(), carried->Top(), carried->Width(), 3 * carried->Height());
+    return placedThroughRoot(document()->root(), std::move(barcode), box, 0);
 }
 
 } // namespace kalvora

@@ -171,10 +171,6 @@ public:
     virtual void MouseDown(const MouseInput& m);
     virtual void MouseMove(const MouseInput& m);
     virtual void MouseUp(const MouseInput& m);
-    // The grip being dragged, null while the block itself is dragged or nothing is.
-    BlockPoint* dragPoint() const { return m_dragPoint; }
-    // Takes every connectable point of the block off the snap point holding it.
-    void releaseConnections();
 
     // Z-order and grouping.
     void BringToFront();
@@ -220,6 +216,8 @@ protected:
     void setHotPoint(BlockPoint* hot);
     void focusOnDoubleClick();
     void takeUndoOnce();
+    // Takes every connectable point of the block off the snap point holding it.
+    void releaseConnections();
     void resizeFrom(const BlockPoint& grip, double x, double y);
     void turnTowards(const BlockPoint& grip, double x, double y);
     void moveLineEnd(BlockPoint& end, QPointF to);
