@@ -63,8 +63,12 @@ RecoveryDialog::RecoveryDialog(std::vector<RecoveredDesign>& designs, QWidget* p
 void RecoveryDialog::fillRows()
 {
     m_list->clear();
-    for (const RecoveredDesign& design : m_designs)
-        m_list->addTopLevelItem(new QTreeWidgetItem(rowTexts(design)));
+    for (const RecoveredDesign& design : m_designs) {
+        auto* row = new QTreeWidgetItem(rowTexts(design));
+        // The reader's whole message, however narrow the column.
+        row->setToolTip(3, row->text(3));
+        m_list->addTopLevelItem(row);
+    }
     m_list->setCurrentItem(m_list->topLevelItem(0));
 }
 
