@@ -31,19 +31,6 @@ namespace {
 
 const char* const Sample = "samples/ornek-etiket.bed";
 
-QByteArray bytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool requestClose(TForm1& window)
-{
-    QCloseEvent event;
-    QCoreApplication::sendEvent(&window, &event);
-    return event.isAccepted();
-}
-
 QPushButton* buttonCaptioned(QWidget& dialog, const QString& caption)
 {
     for (QPushButton* b : dialog.findChildren<QPushButton*>()) {
@@ -111,8 +98,8 @@ TEST_F(RecoveryTest, AnEditedLabelIsWrittenAsItsDesignTextBesideItsOriginalPath)
     const QString file = writtenFile();
     ASSERT_FALSE(file.isEmpty());
     EXPECT_TRUE(file.startsWith(folder));
-    EXPECT_EQ(bytes(file), designText());
-    EXPECT_EQ(QString::fromUtf8(bytes(RecoveryPaths::forDesign(file).origin)), path);
+    EXPECT_EQ(fileBytes(file), designText());
+    EXPECT_EQ(QString::fromUtf8(fileBytes(RecoveryPaths::forDesign(file).origin)), path);
     EXPECT_TRUE(QFile::exists(file + QStringLiteral(".lock")));
 }
 
@@ -127,7 +114,7 @@ TEST_F(RecoveryTest, TwentyEditsWriteWithoutWaitingForTheInterval)
     QCoreApplication::processEvents();
     window->autosave()->waitForWrites();
     ASSERT_FALSE(window->autosave()->file().isEmpty());
-    EXPECT_EQ(bytes(window->autosave()->file()), designText());
+    EXPECT_EQ(fileBytes(window->autosave()->file()), designText());
 }
 
 TEST_F(RecoveryTest, TheIntervalOfTheSettingsFileWritesTheLatestState)
@@ -138,7 +125,7 @@ TEST_F(RecoveryTest, TheIntervalOfTheSettingsFileWritesTheLatestState)
     turn(2);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window->autosave()->file().isEmpty(); }, 5000));
     window->autosave()->waitForWrites();
-    EXPECT_EQ(bytes(window->autosave()->file()), designText());
+    EXPECT_EQ(fileBytes(window->autosave()->file()), designText());
 }
 
 TEST_F(RecoveryTest, IntervalSettingFallsBackToAMinute)
@@ -197,8 +184,8 @@ TEST_F(RecoveryTest, TwoWindowsKeepSeparateFilesAndNeverOfferALiveOnesFile)
     const QString other = second->autosave()->file();
     ASSERT_FALSE(other.isEmpty());
     EXPECT_NE(other, first);
-    EXPECT_EQ(bytes(first), designText());
-    EXPECT_EQ(bytes(other), fileformat::SaveToTextStream(*second->document()));
+    EXPECT_EQ(fileBytes(first), designText());
+    EXPECT_EQ(fileBytes(other), fileformat::SaveToTextStream(*second->document()));
 
     int offers = 0;
     std::unique_ptr<TForm1> third = makeWindow([&](QWidget*, std::vector<RecoveredDesign>&) { return ++offers, -1; });
@@ -234,10 +221,10 @@ TEST_F(RecoveryTest, ARestoredLabelOpensModifiedWithItsOriginalPathAndSavesThere
     EXPECT_TRUE(window->HasUnsavedChanges());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Kalvora -[raf etiketi.bed]"));
     EXPECT_FALSE(QFile::exists(left.design)) << "the label's own recovery file takes over";
-    EXPECT_EQ(bytes(window->autosave()->file()), edited);
+    EXPECT_EQ(fileBytes(window->autosave()->file()), edited);
 
     window->actions().kaydet->trigger();
-    EXPECT_EQ(bytes(path), edited);
+    EXPECT_EQ(fileBytes(path), edited);
     EXPECT_TRUE(recoveryFolderFiles().isEmpty());
 }
 
