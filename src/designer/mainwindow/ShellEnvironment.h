@@ -1,6 +1,5 @@
 #pragma once
 
-#include "designer/recovery/RecoveredDesigns.h"
 #include "model/fileformat/DesignFile.h"
 
 #include <QMessageBox>
@@ -16,6 +15,8 @@ class BlockDocument;
 }
 
 namespace kalvora::app {
+
+struct RecoveredDesign;
 
 // Where the main window finds and keeps its files.
 struct ShellEnvironment {
