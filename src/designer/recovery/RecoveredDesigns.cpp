@@ -1,6 +1,6 @@
 #include "designer/recovery/RecoveredDesigns.h"
 
-#include "designer/recovery/RecoveryTexts.h"
+#include "designer/mainwindow/ShellTexts.h"
 #include "model/document/BlockDocument.h"
 #include "model/fileformat/DesignFile.h"
 #include "model/fileformat/ReadError.h"
@@ -49,7 +49,7 @@ RecoveredDesign readRecovered(const QFileInfo& file, std::unique_ptr<QLockFile> 
 
 QString RecoveredDesign::name() const
 {
-    return originalPath.isEmpty() ? texts::RecoveryUntitled : QFileInfo(originalPath).fileName();
+    return originalPath.isEmpty() ? texts::UntitledFileName : QFileInfo(originalPath).fileName();
 }
 
 std::vector<RecoveredDesign> findRecoveredDesigns(const QString& folder)

@@ -19,6 +19,5 @@ inline const QString RecoveryRestore = QStringLiteral("Geri Yükle");
 inline const QString RecoveryDelete = QStringLiteral("Sil");
 inline const QString RecoveryLater = QStringLiteral("Daha Sonra");
 inline const QString RecoveryWriteFailed = QStringLiteral("Kurtarma dosyası yazılamadı: %1");
-inline const QString RecoveryUntitled = QStringLiteral("isimsiz.bed");
 
 } // namespace kalvora::app::texts
