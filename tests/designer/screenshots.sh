@@ -31,6 +31,16 @@ shot tesmar-ana-pencere.png 0 "$PWD/samples/ornek-etiket.bed"
 printf '%s\n' "$PWD/samples/ornek-etiket.bed" "$PWD/samples/ornek-veri.bed" >"$home/Documents/barkodmenuler.ini"
 shot tesmar-acilis-ekrani.png 1
 
+# "Kurtarılan tasarımlar" at start: a readable recovery file of a saved design and a corrupt one
+# of a label never saved, as designers that died would leave them.
+recovery=$home/.local/state/Kalvora/kurtarma
+mkdir -p "$recovery"
+cp samples/ornek-etiket.bed "$recovery/tesmar-101-a.bed"
+printf '%s' "$home/Documents/raf etiketi.bed" >"$recovery/tesmar-101-a.yol"
+printf 'object Root: TRoot\n  Left = \n' >"$recovery/tesmar-102-b.bed"
+shot tesmar-kurtarma.png 0
+rm -rf "$recovery"
+
 # The editor in each edit mode (and with the hot arrows) on the shapes sample with a barcode added:
 # "Polygon" focused, "Line" and the barcode selected by Ctrl-clicks.
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \

@@ -11,6 +11,7 @@
 #include "designer/mainwindow/TileGlyphs.h"
 #include "designer/mainwindow/VisualStyles.h"
 #include "designer/mainwindow/WindowTitle.h"
+#include "designer/recovery/Autosave.h"
 #include "model/document/BlockDocument.h"
 #include "print/PrinterBinding.h"
 #include "surface/BlockEditor.h"
@@ -64,6 +65,7 @@ TForm1::TForm1(ShellEnvironment environment, ShellPrompts prompts, PrintCommands
     connectActions();
     connectZoom();
     connectEditor();
+    startAutosave();
 }
 
 TForm1::~TForm1() = default;
@@ -320,8 +322,7 @@ bool TForm1::event(QEvent* event)
     const bool handled = QMainWindow::event(event);
     if (event->type() == QEvent::WindowActivate && !m_activated) {
         m_activated = true;
-        if (readStartScreenVisible(m_env.settingsFile))
-            QMetaObject::invokeMethod(this, &TForm1::ShowStartScreen, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &TForm1::showStartupDialogs, Qt::QueuedConnection);
     }
     return handled;
 }
@@ -332,6 +333,7 @@ void TForm1::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    discardRecovery();
     event->accept();
 }
 

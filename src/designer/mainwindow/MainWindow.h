@@ -17,7 +17,9 @@ class TBlockEditor;
 
 namespace kalvora::app {
 
+class Autosave;
 class TMenuGecmisi;
+struct RecoveredDesign;
 
 // How a design is opened by path: from the recent-files menu (after the save question, zoom
 // unchanged) or from a start-screen preview (no question, zoom 100 % then 200 %).
@@ -60,6 +62,12 @@ public:
     bool saveDesignAs();
     void editDescription();
     void ShowStartScreen();
+    // Offers the recovery files of designers that ended without saving; true when one was
+    // restored. restoreRecovered opens one as a modified label with its original path.
+    bool offerRecovery();
+    bool restoreRecovered(RecoveredDesign& design);
+    // The label's autosave; null when the environment keeps no recovery files.
+    Autosave* autosave() const { return m_autosave.get(); }
     void showHelp();
     void showTutorial();
     void showAbout();
@@ -89,6 +97,9 @@ private:
     void showZoom();
     void setViewUnit(UnitType unit);
     void bindStartupPrinter();
+    void startAutosave();
+    void showStartupDialogs();
+    void discardRecovery();
 
     ShellEnvironment m_env;
     ShellPrompts m_prompts;
@@ -96,6 +107,7 @@ private:
     MainActions m_actions;
     TBlockEditor* m_view = nullptr;
     TMenuGecmisi* m_recent = nullptr;
+    std::unique_ptr<Autosave> m_autosave;
     QLabel* m_panels[3] = {};
     QString m_currentFileName;
     QString m_systemStyle;

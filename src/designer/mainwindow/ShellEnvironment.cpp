@@ -6,6 +6,7 @@
 #include "designer/mainwindow/ShellTexts.h"
 #include "data/Credentials.h"
 #include "designer/printing/PrintCommands.h"
+#include "designer/recovery/RecoveryDialog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -74,6 +75,7 @@ ShellEnvironment ShellEnvironment::standard()
     designFolders << documents;
     env.designFolder = firstExistingFolder(designFolders);
     env.saveFolder = documents;
+    env.recoveryFolder = standardRecoveryFolder();
     env.keepPassword = [](const QString& connection, const QString& password, QString* error) {
         return data::CredentialStore(data::CredentialStore::userFile()).keep(connection, password, error);
     };
@@ -95,6 +97,7 @@ ShellPrompts ShellPrompts::standard()
         text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
         QMessageBox::critical(parent, texts::ErrorCaption, text);
     };
+    prompts.chooseRecovered = askRecovery;
     return prompts;
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -15,6 +16,8 @@ class BlockDocument;
 
 namespace kalvora::app {
 
+struct RecoveredDesign;
+
 // Where the main window finds and keeps its files.
 struct ShellEnvironment {
     QString executableFolder; // the program's folder: data files lie here or in ../share/kalvora
@@ -22,6 +25,7 @@ struct ShellEnvironment {
     QString settingsFile;     // ayarlar.ini
     QString designFolder;     // where the open dialog starts
     QString saveFolder;       // where the save dialog starts
+    QString recoveryFolder;   // where unsaved labels are kept against a crash; empty: not kept
     // Files the data source's password when the user saves a design; empty: the password is
     // only left out of the file.
     fileformat::PasswordKeeper keepPassword;
@@ -48,6 +52,9 @@ struct ShellPrompts {
     std::function<DescriptionAnswer(QWidget* parent, const QString& text)> editDescription;
     // A load or save error, shown as the error handler shows it.
     std::function<void(QWidget* parent, const QString& message)> showError;
+    // The recovery files found at start: the index of the one to restore, -1 for none; the ones
+    // the user deleted are gone from the list.
+    std::function<int(QWidget* parent, std::vector<RecoveredDesign>& designs)> chooseRecovered;
 
     static ShellPrompts standard();
 };

@@ -26,20 +26,6 @@ namespace {
 
 const char* const Sample = "samples/ornek-etiket.bed"; // has blocks and a description
 
-QByteArray bytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Sends a close request as the window system would; true when the window agreed to close.
-bool requestClose(TForm1& window)
-{
-    QCloseEvent event;
-    QCoreApplication::sendEvent(&window, &event);
-    return event.isAccepted();
-}
-
 class MainWindowTest : public ::testing::Test {
 protected:
     ScratchShell shell;
@@ -91,7 +77,7 @@ TEST_F(MainWindowTest, CloseAsksOnlyAfterChanges)
 
     answers.answer = QMessageBox::No;
     EXPECT_TRUE(requestClose(*window)) << "no closes without saving";
-    EXPECT_EQ(bytes(path), bytes(sourceFile(Sample)));
+    EXPECT_EQ(fileBytes(path), fileBytes(sourceFile(Sample)));
 
     answers.questions.clear();
     answers.answer = QMessageBox::Yes;
@@ -248,7 +234,7 @@ TEST_F(MainWindowTest, SavingFilesTheDataSourcePasswordThroughTheKeeper)
     answers.savePath = shell.dir.filePath(QStringLiteral("parolali.bed"));
     ASSERT_TRUE(saving.saveDesign());
     EXPECT_EQ(kept, (QStringList{QStringLiteral("Provider=PostgreSQL;Data Source=db;"), QStringLiteral("Gizli-7")}));
-    EXPECT_FALSE(bytes(answers.savePath).contains("Gizli-7"));
+    EXPECT_FALSE(fileBytes(answers.savePath).contains("Gizli-7"));
 }
 
 TEST_F(MainWindowTest, DescriptionIsStoredOnlyWithTamam)

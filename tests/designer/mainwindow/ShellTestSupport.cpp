@@ -3,6 +3,7 @@
 #include "designer/mainwindow/StartupSettings.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +22,19 @@ void ensureApplication()
 QString sourceFile(const char* relative)
 {
     return QStringLiteral(KALVORA_SOURCE_DIR "/") + QLatin1String(relative);
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool requestClose(QWidget& window)
+{
+    QCloseEvent event;
+    QCoreApplication::sendEvent(&window, &event);
+    return event.isAccepted();
 }
 
 ShellPrompts ScriptedPrompts::prompts()

@@ -19,6 +19,11 @@ void ensureApplication();
 
 QString sourceFile(const char* relative);
 
+// The whole content of a file; empty when it cannot be read.
+QByteArray fileBytes(const QString& path);
+// Sends a close request as the window system would; true when the window agreed to close.
+bool requestClose(QWidget& window);
+
 // The answers a test gives, and what was asked.
 struct ScriptedPrompts {
     QMessageBox::StandardButton answer = QMessageBox::No;
