@@ -1,4 +1,5 @@
 #include "TesmarRun.h"
+#include "CupsPdfQueue.h"
 #include "RunFixtures.h"
 
 #include "model/fileformat/DesignFile.h"
@@ -8,7 +9,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -90,30 +90,10 @@ TEST(TesmarPrint, UnreachableDataSourceExitsWithThree)
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("x.pdf")))) << "nothing is printed";
 }
 
-// The folder into which the CUPS "PDF" queue (cups-pdf) writes.
-QString cupsPdfFolder()
-{
-    QFile conf(QStringLiteral("/etc/cups/cups-pdf.conf"));
-    if (!conf.open(QIODevice::ReadOnly))
-        return {};
-    for (const QByteArray& line : conf.readAll().split('\n'))
-        if (line.startsWith("Out "))
-            return QString::fromLocal8Bit(line.mid(4).trimmed());
-    return {};
-}
-
-bool queueEmpty()
-{
-    QProcess lpstat;
-    lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-o"), QStringLiteral("PDF")});
-    lpstat.waitForFinished();
-    return lpstat.readAllStandardOutput().trimmed().isEmpty();
-}
-
 // /hemen without --pdf prints on the design's printer: the CUPS queue "PDF".
 TEST(TesmarPrint, HemenPrintsThroughTheCupsQueue)
 {
-    const QString folder = cupsPdfFolder();
+    const QString folder = test::cupsPdfFolder();
     ASSERT_FALSE(folder.isEmpty()) << "CUPS with cups-pdf is needed (scripts/cups-pdf-queue.sh)";
     const QString output = QDir(folder).filePath(QStringLiteral("Kalvorav5.pdf"));
     QFile::remove(output);
@@ -122,8 +102,7 @@ TEST(TesmarPrint, HemenPrintsThroughTheCupsQueue)
         writeDesign(dir, QStringLiteral("Provider=SQLite;Data Source=urunler.sqlite;"), QStringLiteral("PDF"));
     const Outcome outcome = runTesmar({design, QStringLiteral("/hemen")}, dir.path());
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors.toStdString();
-    for (int i = 0; i < 240 && !(queueEmpty() && QFileInfo(output).size() > 0); ++i)
-        QThread::msleep(250);
+    test::waitForCupsPdf(output);
     ASSERT_TRUE(QFileInfo::exists(output)) << output.toStdString();
     expectFourLabels(output);
 }

@@ -1,0 +1,43 @@
+#pragma once
+
+// The CUPS queue "PDF" (cups-pdf) that scripts/cups-pdf-queue.sh sets up: where it writes its
+// files and when it has finished.
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QString>
+#include <QThread>
+
+namespace kalvora::test {
+
+// The folder into which the queue writes, from "Out" in cups-pdf.conf; empty without cups-pdf.
+inline QString cupsPdfFolder()
+{
+    QFile conf(QStringLiteral("/etc/cups/cups-pdf.conf"));
+    if (!conf.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray& line : conf.readAll().split('\n'))
+        if (line.startsWith("Out "))
+            return QString::fromLocal8Bit(line.mid(4).trimmed());
+    return {};
+}
+
+inline bool cupsPdfQueueEmpty()
+{
+    QProcess lpstat;
+    lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-o"), QStringLiteral("PDF")});
+    lpstat.waitForFinished();
+    return lpstat.readAllStandardOutput().trimmed().isEmpty();
+}
+
+// Waits up to a minute until the queue is empty and `output` has been written.
+inline void waitForCupsPdf(const QString& output)
+{
+    for (int i = 0; i < 240 && !(cupsPdfQueueEmpty() && QFileInfo(output).size() > 0); ++i)
+        QThread::msleep(250);
+}
+
+} // namespace kalvora::test
