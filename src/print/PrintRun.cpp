@@ -5,6 +5,7 @@
 #include "data/DataSet.h"
 #include "print/LabelSequence.h"
 #include "print/PrinterCalibration.h"
+#include "print/UserSettingsFile.h"
 #include "print/RunError.h"
 #include "print/RunMessages.h"
 #include "print/RunScope.h"

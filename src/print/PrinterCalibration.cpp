@@ -1,8 +1,6 @@
 #include "print/PrinterCalibration.h"
 
-#include <QDir>
 #include <QSettings>
-#include <QStandardPaths>
 
 #include <cmath>
 
@@ -55,12 +53,6 @@ void writePrinterCalibration(const QString& settingsFile, const QString& queue, 
     settings.setValue(OffsetYKey, QString::number(calibration.offsetY));
     settings.setValue(ScaleXKey, QString::number(calibration.scaleX));
     settings.setValue(ScaleYKey, QString::number(calibration.scaleY));
-}
-
-QString userSettingsFile()
-{
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return QDir(config).filePath(QStringLiteral("Kalvora/ayarlar.ini"));
 }
 
 } // namespace kalvora::print

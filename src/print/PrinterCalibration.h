@@ -28,7 +28,4 @@ inline constexpr double MaxCalibrationScale = 1.5;
 PrinterCalibration readPrinterCalibration(const QString& settingsFile, const QString& queue);
 void writePrinterCalibration(const QString& settingsFile, const QString& queue, const PrinterCalibration& calibration);
 
-// The user's settings file, ayarlar.ini in the Kalvora folder of the XDG configuration folder.
-QString userSettingsFile();
-
 } // namespace kalvora::print

@@ -5,6 +5,7 @@
 
 #include "model/fileformat/DesignFile.h"
 #include "print/PrinterCalibration.h"
+#include "print/UserSettingsFile.h"
 
 #include "TestSupport.h"
 

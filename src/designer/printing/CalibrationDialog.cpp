@@ -1,6 +1,7 @@
 #include "designer/printing/CalibrationDialog.h"
 
 #include "designer/mainwindow/ShellTexts.h"
+#include "print/UserSettingsFile.h"
 
 #include <QDoubleSpinBox>
 #include <QFormLayout>

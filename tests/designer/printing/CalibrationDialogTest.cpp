@@ -1,6 +1,7 @@
 #include "designer/printing/CalibrationDialog.h"
 #include "designer/printing/PrintDialog.h"
 #include "print/PrinterCalibration.h"
+#include "print/UserSettingsFile.h"
 
 #include "ConfigHome.h"
 #include "PrintTestSupport.h"
