@@ -190,24 +190,24 @@ TEST(CalibrationPage, AnUnknownPrinterFails)
     EXPECT_EQ(outcome.errors, QStringLiteral("Yazdırma başlatılamadı: YokBoyleYazici\n"));
 }
 
-// What the CUPS queue "PDF" wrote under the job's title, after waiting for it.
-QString printedThroughCups(const QString& title, const QStringList& arguments)
+// Tesmar's job through the CUPS queue "PDF", as the queue wrote it under the job's title,
+// copied into `dir`.
+QString printedThroughCups(const QString& title, const QStringList& arguments, const QTemporaryDir& dir)
 {
-    const QString folder = test::cupsPdfFolder();
-    EXPECT_FALSE(folder.isEmpty()) << "CUPS with cups-pdf is needed (scripts/cups-pdf-queue.sh)";
-    const QString output = QDir(folder).filePath(title + QStringLiteral(".pdf"));
-    QFile::remove(output);
-    const auto outcome = runTesmar(arguments);
+    EXPECT_FALSE(test::cupsPdfFolder().isEmpty()) << "CUPS with cups-pdf is needed (scripts/cups-pdf-queue.sh)";
+    const QString copy = dir.filePath(QStringLiteral("kuyruk-%1.pdf").arg(QDir(dir.path()).count()));
+    test::TesmarOutcome outcome;
+    EXPECT_TRUE(test::printThroughCupsPdf(
+        title, [&] { outcome = runTesmar(arguments); }, copy));
     EXPECT_EQ(outcome.exitCode, 0) << outcome.errors.toStdString();
-    test::waitForCupsPdf(output);
-    return output;
+    return copy;
 }
 
 TEST(CalibrationPage, CrossesAtTheirPositionsThroughTheCupsQueue)
 {
-    const QString pdf = printedThroughCups(QStringLiteral("Kalibrasyon"),
-                                           {QStringLiteral("--calibration-page"), QStringLiteral("PDF")});
-    expectCrosses(pdf);
+    QTemporaryDir dir;
+    expectCrosses(printedThroughCups(QStringLiteral("Kalibrasyon"),
+                                     {QStringLiteral("--calibration-page"), QStringLiteral("PDF")}, dir));
 }
 
 // Through the real queue the labels move by the queue's offsets against an uncalibrated run.
@@ -216,12 +216,9 @@ TEST(Calibration, MovesWhatTheCupsQueuePrints)
     test::ConfigHome config;
     QTemporaryDir dir;
     const QStringList arguments = {writeDesign(dir, QStringLiteral("PDF")), QStringLiteral("/hemen")};
-    const QString plain = dir.filePath(QStringLiteral("duz.pdf"));
-    QFile::rename(printedThroughCups(QStringLiteral("Kalvorav5"), arguments), plain);
+    const QImage before = test::renderPdfPage(printedThroughCups(QStringLiteral("Kalvorav5"), arguments, dir), 1, Dpi);
     calibrate(QStringLiteral("PDF"), {1.5, -0.7, 1, 1});
-    const QString moved = printedThroughCups(QStringLiteral("Kalvorav5"), arguments);
-    const QImage before = test::renderPdfPage(plain, 1, Dpi);
-    const QImage after = test::renderPdfPage(moved, 1, Dpi);
+    const QImage after = test::renderPdfPage(printedThroughCups(QStringLiteral("Kalvorav5"), arguments, dir), 1, Dpi);
     const auto across = darkSpans(before, true, 30, 2, 200);
     const auto down = darkSpans(before, false, 50, 2, 120);
     ASSERT_EQ(across.size(), 2u);

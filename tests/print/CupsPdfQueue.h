@@ -7,9 +7,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QString>
 #include <QThread>
+
+#include <functional>
 
 namespace kalvora::test {
 
@@ -38,6 +41,24 @@ inline void waitForCupsPdf(const QString& output)
 {
     for (int i = 0; i < 240 && !(cupsPdfQueueEmpty() && QFileInfo(output).size() > 0); ++i)
         QThread::msleep(250);
+}
+
+// Runs `print`, waits for the file the queue writes under the job's `title` and copies it to
+// `copy`. cups-pdf names its files by job title alone and the suites run in parallel, so the
+// tests take turns at the queue (a lock file in the temporary folder) from before the job until
+// the copy is made. False when nothing came out.
+inline bool printThroughCupsPdf(const QString& title, const std::function<void()>& print, const QString& copy)
+{
+    QLockFile turn(QDir::temp().filePath(QStringLiteral("kalvora-cups-pdf.lock")));
+    turn.setStaleLockTime(5 * 60 * 1000);
+    if (!turn.lock())
+        return false;
+    const QString output = QDir(cupsPdfFolder()).filePath(title + QStringLiteral(".pdf"));
+    QFile::remove(output);
+    print();
+    waitForCupsPdf(output);
+    QFile::remove(copy);
+    return QFile::copy(output, copy);
 }
 
 } // namespace kalvora::test

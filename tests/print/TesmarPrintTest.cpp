@@ -93,17 +93,19 @@ TEST(TesmarPrint, UnreachableDataSourceExitsWithThree)
 // /hemen without --pdf prints on the design's printer: the CUPS queue "PDF".
 TEST(TesmarPrint, HemenPrintsThroughTheCupsQueue)
 {
-    const QString folder = test::cupsPdfFolder();
-    ASSERT_FALSE(folder.isEmpty()) << "CUPS with cups-pdf is needed (scripts/cups-pdf-queue.sh)";
-    const QString output = QDir(folder).filePath(QStringLiteral("Kalvorav5.pdf"));
-    QFile::remove(output);
+    ASSERT_FALSE(test::cupsPdfFolder().isEmpty()) << "CUPS with cups-pdf is needed (scripts/cups-pdf-queue.sh)";
     QTemporaryDir dir;
     const QString design =
         writeDesign(dir, QStringLiteral("Provider=SQLite;Data Source=urunler.sqlite;"), QStringLiteral("PDF"));
-    const Outcome outcome = runTesmar({design, QStringLiteral("/hemen")}, dir.path());
+    const QString output = dir.filePath(QStringLiteral("kuyruk.pdf"));
+    Outcome outcome;
+    ASSERT_TRUE(test::printThroughCupsPdf(
+        QStringLiteral("Kalvorav5"),
+        [&] {
+            outcome = runTesmar({design, QStringLiteral("/hemen")}, dir.path());
+        },
+        output));
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors.toStdString();
-    test::waitForCupsPdf(output);
-    ASSERT_TRUE(QFileInfo::exists(output)) << output.toStdString();
     expectFourLabels(output);
 }
 
