@@ -31,13 +31,7 @@ void calibrate(const QString& queue, const PrinterCalibration& calibration)
 // the labels' edges lie at 10, 90, 95 and 175 mm across and 10, 50, 55 and 95 mm down.
 QString writeDesign(const QTemporaryDir& dir, const QString& printer = {})
 {
-    auto document = test::makeDocument({2, 2, 80, 40, 5, 10}, nullptr);
-    auto rect = std::make_unique<NewRect>();
-    rect->Fill.Color = 0xFF000000;
-    Block* block = rect.get();
-    document->root().AddBlock(std::move(rect));
-    block->SetBounds(0, 0, 80, 40, 0, false);
-    document->root().RemoveBlock(document->root().child(0)); // the probe is no design class
+    auto document = test::makeBlackLabelDocument({2, 2, 80, 40, 5, 10});
     document->Paper().EtiketSayisi = 4;
     if (!printer.isEmpty())
         document->Paper().setYaziciAdi(printer);
@@ -47,26 +41,11 @@ QString writeDesign(const QTemporaryDir& dir, const QString& printer = {})
     return path;
 }
 
-using Span = std::pair<double, double>; // from, to in millimetres
+using test::Span;
 
-// The dark stretches of a page along one line, in millimetres from the page's corner: across
-// the page at height `at` when `across`, else down the page at `at`; between `from` and `to`.
 std::vector<Span> darkSpans(const QImage& page, bool across, double at, double from, double to)
 {
-    const double perMm = Dpi / 25.4;
-    const int line = int(at * perMm);
-    std::vector<Span> spans;
-    bool inside = false;
-    for (int i = int(from * perMm); i < int(to * perMm); ++i) {
-        const QPoint p = across ? QPoint(i, line) : QPoint(line, i);
-        const bool dark = page.valid(p) && qGray(page.pixel(p)) < 128;
-        if (dark && !inside)
-            spans.push_back({i / perMm, to});
-        if (!dark && inside)
-            spans.back().second = i / perMm;
-        inside = dark;
-    }
-    return spans;
+    return test::darkSpans(page, Dpi, across, at, from, to);
 }
 
 void expectSpans(const std::vector<Span>& actual, const std::vector<Span>& expected, const char* what)

@@ -25,13 +25,7 @@ using test::runTesmar;
 QString writeDesign(const QTemporaryDir& dir, const QString& conString, const QString& printer = {})
 {
     test::writeSqlite(dir.filePath(QStringLiteral("urunler.sqlite")));
-    auto document = test::makeDocument({6, 2, 80, 40, 5, 10}, nullptr);
-    auto rect = std::make_unique<NewRect>();
-    rect->Fill.Color = 0xFF000000;
-    Block* block = rect.get();
-    document->root().AddBlock(std::move(rect));
-    block->SetBounds(0, 0, 80, 40, 0, false);
-    document->root().RemoveBlock(document->root().child(0)); // the probe is no design class
+    auto document = test::makeBlackLabelDocument({6, 2, 80, 40, 5, 10});
     PaperOptions& paper = document->Paper();
     paper.ConString = conString;
     paper.SQL.lines = QStringList{QStringLiteral("SELECT * FROM [URUNLER]")};
