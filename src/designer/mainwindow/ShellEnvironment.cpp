@@ -4,9 +4,9 @@
 #include "designer/mainwindow/DescriptionDialog.h"
 #include "designer/mainwindow/DesignOpenDialog.h"
 #include "designer/mainwindow/ShellTexts.h"
+#include "print/UserSettingsFile.h"
 #include "data/Credentials.h"
 #include "designer/printing/PrintCommands.h"
-#include "print/UserSettingsFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
