@@ -18,6 +18,8 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev libzxing-dev poppler-utils
   cups cups-client cups-bsd printer-driver-cups-pdf xvfb xauth xdotool
+  # the manual page test renders Tesmar.1
+  man-db groff-base
   # a private Secret Service for the keyring test: its own D-Bus session and GNOME Keyring
   dbus gnome-keyring libsecret-tools
   # fonts

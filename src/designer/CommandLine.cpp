@@ -35,6 +35,13 @@ std::optional<CommandLine> parseCommandLine(const QStringList& arguments, QStrin
         } else if (arg == QLatin1String("--preview-pdf")) {
             if (!value(cl.previewPdfOut))
                 return fail(QStringLiteral("--preview-pdf needs a file name"));
+        } else if (arg == QLatin1String("--calibration-page")) {
+            if (!value(cl.calibrationPrinter))
+                return fail(QStringLiteral("--calibration-page needs a printer name"));
+        } else if (arg == QLatin1String("--help")) {
+            cl.help = true;
+        } else if (arg == QLatin1String("--version")) {
+            cl.version = true;
         } else if (arg == QLatin1String("--dpi")) {
             QString text;
             bool ok = false;

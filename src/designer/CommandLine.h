@@ -18,10 +18,16 @@ struct CommandLine {
     int dpi = 300;            // --dpi N
     QString resaveOut;        // --resave OUT.bed
 
-    // Jobs that need no window: pictures, resaving, printing at once, the preview as a PDF.
+    QString calibrationPrinter; // --calibration-page PRINTER
+    bool help = false;          // --help
+    bool version = false;       // --version
+
+    // Jobs that need no window: pictures, resaving, printing at once, the preview as a PDF, the
+    // calibration page.
     bool headless() const
     {
-        return printNow || !pngOut.isEmpty() || !resaveOut.isEmpty() || !pdfOut.isEmpty() || !previewPdfOut.isEmpty();
+        return printNow || !pngOut.isEmpty() || !resaveOut.isEmpty() || !pdfOut.isEmpty() || !previewPdfOut.isEmpty()
+               || !calibrationPrinter.isEmpty();
     }
 };
 

@@ -3,6 +3,7 @@
 #include "designer/CommandLine.h"
 #include "model/document/BlockDocument.h"
 #include "data/DataSet.h"
+#include "print/CalibrationPage.h"
 #include "print/LabelData.h"
 #include "print/PreviewPdf.h"
 #include "print/PreviewWalk.h"
@@ -82,6 +83,17 @@ int previewToPdf(BlockDocument& document, const CommandLine& cl)
             printError(error);
             return PrintFailed;
         }
+    } catch (const print::RunError& e) {
+        printError(e.message);
+        return PrintFailed;
+    }
+    return Done;
+}
+
+int printCalibrationPage(const CommandLine& cl)
+{
+    try {
+        print::printCalibrationPage({cl.calibrationPrinter, cl.pdfOut});
     } catch (const print::RunError& e) {
         printError(e.message);
         return PrintFailed;

@@ -21,4 +21,7 @@ int printHeadless(BlockDocument& document, const CommandLine& cl);
 // "--preview-pdf": the preview walk's pages written to a PDF file.
 int previewToPdf(BlockDocument& document, const CommandLine& cl);
 
+// "--calibration-page PRINTER": the printer's calibration page, to --pdf when given.
+int printCalibrationPage(const CommandLine& cl);
+
 } // namespace kalvora::app

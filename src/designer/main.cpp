@@ -1,4 +1,6 @@
 #include "designer/CommandLine.h"
+#include "designer/CommandLineHelp.h"
+#include "designer/HeadlessMessages.h"
 #include "designer/HeadlessPrint.h"
 #include "designer/mainwindow/DesignerStartup.h"
 #include "designer/mainwindow/StartupDecision.h"
@@ -23,6 +25,8 @@ void printError(const QString& text)
 // The scriptable jobs: everything runs without a window.
 int runHeadless(const app::CommandLine& cl)
 {
+    if (!cl.calibrationPrinter.isEmpty())
+        return app::printCalibrationPage(cl);
     if (cl.design.isEmpty()) {
         printError(QStringLiteral("a design file is needed"));
         return app::Usage;
@@ -64,20 +68,35 @@ void chooseOffscreenWithoutDisplay()
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
+QStringList argumentsAfterProgram(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    chooseOffscreenWithoutDisplay();
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kalvora"));
     QString error;
-    const auto cl = app::parseCommandLine(app.arguments().mid(1), &error);
+    const auto cl = app::parseCommandLine(argumentsAfterProgram(argc, argv), &error);
     if (!cl) {
         printError(error);
         return app::Usage;
     }
-    if (app::decideStartup(*cl) == app::StartupKind::Headless)
+    if (cl->help || cl->version) {
+        std::fputs((cl->help ? app::helpText() : app::versionText()).toLocal8Bit().constData(), stdout);
+        return app::Done;
+    }
+    const bool headless = app::decideStartup(*cl) == app::StartupKind::Headless;
+    if (headless)
+        app::keepToolkitNoticesOffStderr();
+    chooseOffscreenWithoutDisplay();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kalvora"));
+    if (headless)
         return runHeadless(*cl);
     QGuiApplication::setDesktopFileName(QStringLiteral("kalvora"));
     return app::runDesigner(*cl, app::ShellEnvironment::standard(), app::ShellPrompts::standard(),

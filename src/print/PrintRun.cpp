@@ -4,6 +4,8 @@
 #include "model/document/ViewMetrics.h"
 #include "data/DataSet.h"
 #include "print/LabelSequence.h"
+#include "print/PrinterCalibration.h"
+#include "print/UserSettingsFile.h"
 #include "print/RunError.h"
 #include "print/RunMessages.h"
 #include "print/RunScope.h"
@@ -16,14 +18,16 @@ namespace kalvora::print {
 
 namespace {
 
-// The painter on the printer, in millimetres from the printable area's corner.
+// The painter on the printer, in millimetres from the printable area's corner, corrected by the
+// printer's calibration.
 class PrinterSurface {
 public:
-    explicit PrinterSurface(QPrinter& printer) : m_printer(printer), m_pixel(PixelSize)
+    PrinterSurface(QPrinter& printer, const PrinterCalibration& calibration) : m_printer(printer), m_pixel(PixelSize)
     {
         if (!m_painter.begin(&printer))
             throw RunError{QString::fromUtf16(PrintJobFailedMessage).arg(printer.printerName())};
-        m_scale = QTransform::fromScale(printer.logicalDpiX() / 25.4, printer.logicalDpiY() / 25.4);
+        m_scale = calibration.pageTransform()
+                  * QTransform::fromScale(printer.logicalDpiX() / 25.4, printer.logicalDpiY() / 25.4);
         PixelSize = float(25.4 / printer.logicalDpiX());
         m_painter.setRenderHint(QPainter::Antialiasing);
         m_painter.setRenderHint(QPainter::TextAntialiasing);
@@ -60,7 +64,7 @@ int PrintLabels(BlockDocument& document, const PrintTarget& target, data::DataSe
     if (walk.empty())
         return 0;
     auto printer = CapturePrinterSettings(document, CaptureVariant::Print, target);
-    PrinterSurface surface(*printer);
+    PrinterSurface surface(*printer, readPrinterCalibration(userSettingsFile(), target.printer));
     LabelSequence labels(paper, data, RepeatFieldErrors::EndRun);
     int page = 1;
     while (labels.more()) {

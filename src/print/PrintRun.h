@@ -17,9 +17,10 @@ struct RunHooks {
 
 // The print run: the document in millimetres, the printer captured for the sheet, every label
 // painted into its cell (pitch rounded to whole millimetres, clipped to the cell), one page a
-// sheet. `data` is the design's opened data set when DataKullan, else null. Returns the number
-// of sheets printed. An error ends the run after the job is closed and the document's unit,
-// design aids and run state are restored; it comes out as RunError.
+// sheet, every page corrected by the calibration the user's settings hold for target.printer.
+// `data` is the design's opened data set when DataKullan, else null. Returns the number of
+// sheets printed. An error ends the run after the job is closed and the document's unit, design
+// aids and run state are restored; it comes out as RunError.
 int PrintLabels(BlockDocument& document, const PrintTarget& target, data::DataSet* data, const RunHooks& hooks);
 
 } // namespace kalvora::print

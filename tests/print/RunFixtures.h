@@ -79,18 +79,48 @@ inline bool darkAt(const QImage& image, int dpi, double xmm, double ymm)
     return image.valid(x, y) && qGray(image.pixel(x, y)) < 128;
 }
 
+// A millimetre document with the sheet and a black rectangle filling the label, a block a
+// design file can hold.
+inline std::unique_ptr<BlockDocument> makeBlackLabelDocument(const Sheet& sheet)
+{
+    auto document = makeDocument(sheet, nullptr);
+    auto rect = std::make_unique<NewRect>();
+    rect->Fill.Color = 0xFF000000;
+    Block* block = rect.get();
+    document->root().AddBlock(std::move(rect));
+    block->SetBounds(0, 0, sheet.width, sheet.height, 0, false);
+    document->root().RemoveBlock(document->root().child(0)); // the probe is no design class
+    return document;
+}
+
+using Span = std::pair<double, double>; // from, to in millimetres
+
+// The dark stretches of a page along one line, in millimetres from the page's corner: across
+// the page at height `at` when `across`, else down the page at `at`; between `from` and `to`.
+inline std::vector<Span> darkSpans(const QImage& page, int dpi, bool across, double at, double from, double to)
+{
+    const double perMm = dpi / 25.4;
+    const int line = int(at * perMm);
+    std::vector<Span> spans;
+    bool inside = false;
+    for (int i = int(from * perMm); i < int(to * perMm); ++i) {
+        const QPoint p = across ? QPoint(i, line) : QPoint(line, i);
+        const bool dark = page.valid(p) && qGray(page.pixel(p)) < 128;
+        if (dark && !inside)
+            spans.push_back({i / perMm, to});
+        if (!dark && inside)
+            spans.back().second = i / perMm;
+        inside = dark;
+    }
+    return spans;
+}
+
 // The left edges (mm) of the dark runs along the line at ymm.
 inline std::vector<double> darkRunStarts(const QImage& image, int dpi, double ymm)
 {
     std::vector<double> starts;
-    const int y = int(ymm * dpi / 25.4);
-    bool inside = false;
-    for (int x = 0; x < image.width(); ++x) {
-        const bool dark = qGray(image.pixel(x, y)) < 128;
-        if (dark && !inside)
-            starts.push_back(x * 25.4 / dpi);
-        inside = dark;
-    }
+    for (const Span& span : darkSpans(image, dpi, true, ymm, 0, image.width() * 25.4 / dpi))
+        starts.push_back(span.first);
     return starts;
 }
 

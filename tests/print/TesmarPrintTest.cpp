@@ -1,4 +1,5 @@
 #include "TesmarRun.h"
+#include "CupsPdfQueue.h"
 #include "RunFixtures.h"
 
 #include "model/fileformat/DesignFile.h"
@@ -8,7 +9,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -25,13 +25,7 @@ using test::runTesmar;
 QString writeDesign(const QTemporaryDir& dir, const QString& conString, const QString& printer = {})
 {
     test::writeSqlite(dir.filePath(QStringLiteral("urunler.sqlite")));
-    auto document = test::makeDocument({6, 2, 80, 40, 5, 10}, nullptr);
-    auto rect = std::make_unique<NewRect>();
-    rect->Fill.Color = 0xFF000000;
-    Block* block = rect.get();
-    document->root().AddBlock(std::move(rect));
-    block->SetBounds(0, 0, 80, 40, 0, false);
-    document->root().RemoveBlock(document->root().child(0)); // the probe is no design class
+    auto document = test::makeBlackLabelDocument({6, 2, 80, 40, 5, 10});
     PaperOptions& paper = document->Paper();
     paper.ConString = conString;
     paper.SQL.lines = QStringList{QStringLiteral("SELECT * FROM [URUNLER]")};
@@ -90,41 +84,22 @@ TEST(TesmarPrint, UnreachableDataSourceExitsWithThree)
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("x.pdf")))) << "nothing is printed";
 }
 
-// The folder into which the CUPS "PDF" queue (cups-pdf) writes.
-QString cupsPdfFolder()
-{
-    QFile conf(QStringLiteral("/etc/cups/cups-pdf.conf"));
-    if (!conf.open(QIODevice::ReadOnly))
-        return {};
-    for (const QByteArray& line : conf.readAll().split('\n'))
-        if (line.startsWith("Out "))
-            return QString::fromLocal8Bit(line.mid(4).trimmed());
-    return {};
-}
-
-bool queueEmpty()
-{
-    QProcess lpstat;
-    lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-o"), QStringLiteral("PDF")});
-    lpstat.waitForFinished();
-    return lpstat.readAllStandardOutput().trimmed().isEmpty();
-}
-
 // /hemen without --pdf prints on the design's printer: the CUPS queue "PDF".
 TEST(TesmarPrint, HemenPrintsThroughTheCupsQueue)
 {
-    const QString folder = cupsPdfFolder();
-    ASSERT_FALSE(folder.isEmpty()) << "CUPS with cups-pdf is needed (scripts/cups-pdf-queue.sh)";
-    const QString output = QDir(folder).filePath(QStringLiteral("Kalvorav5.pdf"));
-    QFile::remove(output);
+    ASSERT_FALSE(test::cupsPdfFolder().isEmpty()) << "CUPS with cups-pdf is needed (scripts/cups-pdf-queue.sh)";
     QTemporaryDir dir;
     const QString design =
         writeDesign(dir, QStringLiteral("Provider=SQLite;Data Source=urunler.sqlite;"), QStringLiteral("PDF"));
-    const Outcome outcome = runTesmar({design, QStringLiteral("/hemen")}, dir.path());
+    const QString output = dir.filePath(QStringLiteral("kuyruk.pdf"));
+    Outcome outcome;
+    ASSERT_TRUE(test::printThroughCupsPdf(
+        QStringLiteral("Kalvorav5"),
+        [&] {
+            outcome = runTesmar({design, QStringLiteral("/hemen")}, dir.path());
+        },
+        output));
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors.toStdString();
-    for (int i = 0; i < 240 && !(queueEmpty() && QFileInfo(output).size() > 0); ++i)
-        QThread::msleep(250);
-    ASSERT_TRUE(QFileInfo::exists(output)) << output.toStdString();
     expectFourLabels(output);
 }
 

@@ -4,6 +4,7 @@
 #include "designer/mainwindow/DescriptionDialog.h"
 #include "designer/mainwindow/DesignOpenDialog.h"
 #include "designer/mainwindow/ShellTexts.h"
+#include "print/UserSettingsFile.h"
 #include "data/Credentials.h"
 #include "designer/printing/PrintCommands.h"
 #include "designer/recovery/RecoveryDialog.h"
@@ -67,8 +68,7 @@ ShellEnvironment ShellEnvironment::standard()
     env.executableFolder = QCoreApplication::applicationDirPath();
     const QString documents = documentsFolder();
     env.recentListFile = QDir(documents).filePath(texts::RecentListFileName);
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    env.settingsFile = QDir(config).filePath(QStringLiteral("Kalvora/ayarlar.ini"));
+    env.settingsFile = print::userSettingsFile();
     QStringList designFolders;
     for (const QString& data : dataFolders(env.executableFolder))
         designFolders << QDir(data).filePath(QStringLiteral("etiketler"));

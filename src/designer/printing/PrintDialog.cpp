@@ -1,5 +1,6 @@
 #include "designer/printing/PrintDialog.h"
 
+#include "designer/printing/CalibrationDialog.h"
 #include "designer/printing/PrinterSettings.h"
 #include "model/document/BlockDocument.h"
 #include "surface/sheet/SheetPicture.h"
@@ -43,11 +44,17 @@ QWidget* Tyazdir::makePrinterGroup()
     m_printers = new QComboBox(group);
     m_printers->setMinimumContentsLength(22);
     m_properties = new QPushButton(QStringLiteral("Ö&zellikleri"), group);
+    m_calibration = new QPushButton(QStringLiteral("Kalibrasyon..."), group);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_calibration);
+    buttons->addWidget(m_properties);
     auto* grid = new QGridLayout(group);
     grid->addWidget(new QLabel(QStringLiteral("İsim "), group), 0, 0);
     grid->addWidget(m_printers, 0, 1);
-    grid->addWidget(m_properties, 1, 1, Qt::AlignRight);
+    grid->addLayout(buttons, 1, 1);
     connect(m_properties, &QPushButton::clicked, this, &Tyazdir::propertiesClicked);
+    connect(m_calibration, &QPushButton::clicked, this, [this] { editPrinterCalibration(selectedPrinter(), this); });
     return group;
 }
 

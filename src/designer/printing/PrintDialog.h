@@ -40,6 +40,7 @@ public:
     QPushButton* previewButton() const { return m_preview; }
     QPushButton* cancelButton() const { return m_cancel; }
     QPushButton* propertiesButton() const { return m_properties; }
+    QPushButton* calibrationButton() const { return m_calibration; }
 
 private:
     QWidget* makePrinterGroup();
@@ -54,6 +55,7 @@ private:
     BlockDocument& m_document;
     QComboBox* m_printers = nullptr;
     QPushButton* m_properties = nullptr;
+    QPushButton* m_calibration = nullptr;
     QSpinBox* m_labelCount = nullptr;
     QSpinBox* m_repeatCount = nullptr;
     QComboBox* m_repeatField = nullptr;

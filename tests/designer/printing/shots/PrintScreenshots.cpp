@@ -1,7 +1,9 @@
-// Opens the print command on a design, photographs the screen with the print dialog, presses
-// "&Önizleme", photographs the preview window and closes it.
+// Opens the print command on a design, photographs the screen with the print dialog, opens
+// "Kalibrasyon..." and photographs it, presses "&Önizleme", photographs the preview window and
+// closes it.
 //   print_screenshots DESIGN.bed OUTPUT-FOLDER
 #include "designer/preview/PreviewWindow.h"
+#include "designer/printing/CalibrationDialog.h"
 #include "designer/printing/PrintCommands.h"
 #include "designer/printing/PrintDialog.h"
 #include "model/document/BlockDocument.h"
@@ -61,6 +63,11 @@ int main(int argc, char* argv[])
     const QDir out(QString::fromLocal8Bit(argv[2]));
     whenShown<app::Tyazdir>([out](app::Tyazdir& dialog) {
         grab(out.filePath(QStringLiteral("print-dialog.png")));
+        whenShown<app::CalibrationDialog>([out](app::CalibrationDialog& calibration) {
+            grab(out.filePath(QStringLiteral("calibration-dialog.png")));
+            calibration.reject();
+        });
+        dialog.calibrationButton()->click();
         whenShown<app::Tonizleme>([out](app::Tonizleme& preview) {
             grab(out.filePath(QStringLiteral("preview-window.png")));
             preview.accept();
