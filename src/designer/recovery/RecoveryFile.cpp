@@ -73,6 +73,8 @@ bool RecoveryFile::claim(QString* error)
         *error = QStringLiteral("%1: the folder cannot be created").arg(m_folder);
         return false;
     }
+    // Recovered designs hold the same contents as the user's designs: only the user may read them.
+    QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString name = QStringLiteral("tesmar-%1-%2")
                              .arg(QCoreApplication::applicationPid())
                              .arg(QUuid::createUuid().toString(QUuid::Id128));

@@ -101,6 +101,9 @@ TEST_F(RecoveryTest, AnEditedLabelIsWrittenAsItsDesignTextBesideItsOriginalPath)
     EXPECT_EQ(fileBytes(file), designText());
     EXPECT_EQ(QString::fromUtf8(fileBytes(RecoveryPaths::forDesign(file).origin)), path);
     EXPECT_TRUE(QFile::exists(file + QStringLiteral(".lock")));
+    EXPECT_EQ(QFile::permissions(folder) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+              QFileDevice::Permissions())
+        << "other users can read the recovered designs";
 }
 
 TEST_F(RecoveryTest, TwentyEditsWriteWithoutWaitingForTheInterval)
