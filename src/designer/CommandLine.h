@@ -17,6 +17,7 @@ struct CommandLine {
     QString pngOut;           // --png OUT.png
     int dpi = 300;            // --dpi N
     QString resaveOut;        // --resave OUT.bed
+    bool verify = true;       // barcodes checked before they print; --no-verify turns it off
 
     // Jobs that need no window: pictures, resaving, printing at once, the preview as a PDF.
     bool headless() const
