@@ -31,7 +31,7 @@ bool mayDrawSymbol(const Block& block)
                                                 QStringLiteral("BarkodDatamatrix"), QStringLiteral("Dovrin1d"),
                                                 QStringLiteral("Barkod1D"),         QStringLiteral("BarkodPDF417"),
                                                 QStringLiteral("qrcode"),           QStringLiteral("Gs1Datamatrix")};
-    return !block.children().empty() || std::find(classes.begin(), classes.end(), block.className()) != classes.end();
+    return std::find(classes.begin(), classes.end(), block.className()) != classes.end();
 }
 
 } // namespace kalvora

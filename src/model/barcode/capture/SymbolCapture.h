@@ -25,8 +25,7 @@ SymbolCapture* symbolCaptureOf(QPainter& painter);
 // the painter paints on no capture, so the caller draws as usual.
 bool captureSymbol(QPainter& painter, const Block& block, DrawnSymbol symbol);
 
-// Whether a top-level block may hand a symbol to a capture: a barcode block, or a block holding
-// others.
+// Whether a block hands a symbol to a capture: one of the barcode block classes.
 bool mayDrawSymbol(const Block& block);
 
 } // namespace kalvora
