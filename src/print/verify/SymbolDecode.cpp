@@ -15,7 +15,7 @@ namespace kalvora::print {
 namespace {
 
 constexpr int PixelsPerModule = 3;
-constexpr int LinearHeight = 8; // rows of a linear symbol's picture
+constexpr int LinearHeight = 2; // rows of a linear symbol's picture: every row is the same
 
 QImage linearPicture(const DrawnSymbol& symbol, const SymbologyRule& rule)
 {
@@ -35,9 +35,8 @@ QImage linearPicture(const DrawnSymbol& symbol, const SymbologyRule& rule)
     return image;
 }
 
-QImage matrixPicture(const DrawnSymbol& symbol, const SymbologyRule& rule)
+QImage matrixPicture(const encoders::BitMatrix& m, const SymbologyRule& rule)
 {
-    const encoders::BitMatrix& m = symbol.modules;
     const int quiet = std::max(2, rule.quietSide) * PixelsPerModule;
     QImage image(m.width() * PixelsPerModule + 2 * quiet, m.height() * PixelsPerModule + 2 * quiet,
                  QImage::Format_Grayscale8);
@@ -52,6 +51,35 @@ QImage matrixPicture(const DrawnSymbol& symbol, const SymbologyRule& rule)
     return image;
 }
 
+// The matrix turned a quarter turn anticlockwise.
+encoders::BitMatrix turned(const encoders::BitMatrix& m)
+{
+    encoders::BitMatrix t(m.height(), m.width());
+    for (int y = 0; y < m.height(); ++y)
+        for (int x = 0; x < m.width(); ++x)
+            t.set(y, m.width() - 1 - x, m.get(x, y));
+    return t;
+}
+
+ZXing::Result read(const QImage& image, const ZXing::DecodeHints& hints)
+{
+    const ZXing::ImageView view(image.constBits(), image.width(), image.height(), ZXing::ImageFormat::Lum,
+                                int(image.bytesPerLine()));
+    return ZXing::ReadBarcode(view, hints);
+}
+
+// The pure reader wants a matrix symbol upright: each quarter turn is tried in turn.
+ZXing::Result readMatrix(const DrawnSymbol& symbol, const SymbologyRule& rule, const ZXing::DecodeHints& hints)
+{
+    encoders::BitMatrix m = symbol.modules;
+    for (int turn = 0; turn < 4; ++turn, m = turned(m)) {
+        ZXing::Result result = read(matrixPicture(m, rule), hints);
+        if (result.isValid())
+            return result;
+    }
+    return read(matrixPicture(symbol.modules, rule), ZXing::DecodeHints(hints).setIsPure(false));
+}
+
 } // namespace
 
 DecodeOutcome decodeSymbol(const DrawnSymbol& symbol)
@@ -61,18 +89,17 @@ DecodeOutcome decodeSymbol(const DrawnSymbol& symbol)
         ZXing::BarcodeFormatFromString(rule.reader ? rule.reader : symbol.symbology.toStdString());
     if (format == ZXing::BarcodeFormat::None)
         return {};
-    const QImage image = symbol.linear() ? linearPicture(symbol, rule) : matrixPicture(symbol, rule);
     ZXing::DecodeHints hints;
     hints.setFormats(format);
     hints.setTryHarder(false);
     hints.setTryRotate(false);
+    hints.setTryDownscale(false);
+    hints.setMinLineCount(1);
+    hints.setBinarizer(ZXing::Binarizer::BoolCast); // the picture is black and white already
     hints.setIsPure(!symbol.linear());
     hints.setTryCode39ExtendedMode(rule.reader != nullptr);
-    const ZXing::ImageView view(image.constBits(), image.width(), image.height(), ZXing::ImageFormat::Lum,
-                                int(image.bytesPerLine()));
-    ZXing::Result result = ZXing::ReadBarcode(view, hints);
-    if (!result.isValid() && hints.isPure()) // the pure reader wants the symbol upright
-        result = ZXing::ReadBarcode(view, hints.setIsPure(false));
+    const ZXing::Result result =
+        symbol.linear() ? read(linearPicture(symbol, rule), hints) : readMatrix(symbol, rule, hints);
     if (!result.isValid())
         return {};
     return {true, QString::fromStdString(result.text()), QString::fromStdString(result.symbologyIdentifier())};
