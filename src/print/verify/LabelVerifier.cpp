@@ -9,6 +9,7 @@
 
 #include <future>
 #include <memory>
+#include <optional>
 
 namespace kalvora::print {
 
@@ -73,20 +74,30 @@ std::vector<VerifyProblem> LabelVerifier::check(BlockDocument& document, qint64 
     const std::vector<DrawnSymbol> symbols = captureLabel(document, keep);
     const std::vector<const Block*> blocks = labelBlocks(document, keep);
     std::vector<std::vector<SymbolFinding>> findings(symbols.size());
-    std::vector<std::future<DecodeOutcome>> reads(symbols.size());
+    std::vector<std::size_t> toRead;
     for (std::size_t i = 0; i < symbols.size(); ++i) {
         bool readIt = false;
         findings[i] = staticFindings(symbols[i], m_dpi, blocks, readIt);
-        if (!readIt || symbols[i].symbology.isEmpty())
-            continue;
-        auto task = std::make_shared<std::packaged_task<DecodeOutcome()>>([this, &s = symbols[i]] { return read(s); });
-        reads[i] = task->get_future();
+        if (readIt && !symbols[i].symbology.isEmpty())
+            toRead.push_back(i);
+    }
+    // Every symbol but the last goes to a worker; this thread reads the last meanwhile.
+    std::vector<std::future<DecodeOutcome>> reads(symbols.size());
+    for (std::size_t k = 0; k + 1 < toRead.size(); ++k) {
+        const DrawnSymbol& symbol = symbols[toRead[k]];
+        auto task = std::make_shared<std::packaged_task<DecodeOutcome()>>([this, &symbol] { return read(symbol); });
+        reads[toRead[k]] = task->get_future();
         m_workers.start([task] { (*task)(); });
     }
+    std::vector<std::optional<DecodeOutcome>> outcomes(symbols.size());
+    if (!toRead.empty())
+        outcomes[toRead.back()] = read(symbols[toRead.back()]);
     std::vector<VerifyProblem> problems;
     for (std::size_t i = 0; i < symbols.size(); ++i) {
         if (reads[i].valid())
-            if (auto finding = readFinding(symbols[i], reads[i].get()))
+            outcomes[i] = reads[i].get();
+        if (outcomes[i])
+            if (auto finding = readFinding(symbols[i], *outcomes[i]))
                 findings[i].insert(findings[i].begin(), std::move(*finding));
         const QString name = symbols[i].block ? blockDisplayName(*symbols[i].block) : QString();
         for (SymbolFinding& f : findings[i])

@@ -19,8 +19,8 @@ namespace kalvora::print {
 // Checks the barcodes of a label before it is drawn: the symbol every barcode block is about to
 // draw is taken from it (nothing is drawn), its module pattern read back and compared with its
 // content, its modules measured against the printer's dots and its quiet zones against the other
-// blocks. Reading runs on worker threads, the symbols of one label side by side, and what was
-// read is kept for symbols that come again.
+// blocks. The symbols of one label are read side by side, on worker threads and this one, and
+// what was read is kept for symbols that come again.
 class LabelVerifier {
 public:
     explicit LabelVerifier(PrintResolution dpi);
