@@ -14,7 +14,7 @@ namespace kalvora::print {
 
 namespace {
 
-constexpr int PixelsPerModule = 3;
+constexpr int PixelsPerModule = 2;
 constexpr int LinearHeight = 2; // rows of a linear symbol's picture: every row is the same
 
 QImage linearPicture(const DrawnSymbol& symbol, const SymbologyRule& rule)

@@ -15,7 +15,7 @@ struct DecodeOutcome {
     QString identifier; // the symbology identifier ("]C1", "]d2", "]Q3")
 };
 
-// Draws the module pattern alone, three pixels a module with its quiet zones, and reads it back
+// Draws the module pattern alone, two pixels a module with its quiet zones, and reads it back
 // with zxing-cpp for the symbology the symbol names. A symbology it has no reader for is not read.
 DecodeOutcome decodeSymbol(const DrawnSymbol& symbol);
 
