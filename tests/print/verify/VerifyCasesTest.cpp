@@ -6,6 +6,7 @@
 
 #include "LabelDocument.h"
 #include "model/barcode/blocks/BarkodDatamatrix.h"
+#include "model/barcode/blocks/Dovrin1d.h"
 #include "model/barcode/blocks/Gs1Datamatrix.h"
 #include "model/barcode/blocks/TYeniBarkod.h"
 #include "model/barcode/blocks/TYeniQrcode.h"
@@ -116,6 +117,11 @@ const Case Cases[] = {
      },
      rule(QuietZoneCoveredRule).arg(QStringLiteral("Fiyat")),
      "GS1 General Specifications 5.2.3.4: eleven modules left of an EAN-13"},
+    {"Code128ComponentNotEncodable", 300,
+     [](BlockDocument& d) {
+         add<Dovrin1d>(d, QStringLiteral("Ağırlık"), {10, 5, 60, 15});
+     },
+     rule(NotEncodableRule).arg(QStringLiteral("Wrong Data Format")), "Code 128 carries ASCII only (ISO/IEC 15417)"},
     {"GoodEan13",
      600,
      [](BlockDocument& d) {
@@ -127,6 +133,13 @@ const Case Cases[] = {
      300,
      [](BlockDocument& d) {
          addLinear(d, TBarkodtipi::tCODE128, QStringLiteral("Kalvora-128"), {15, 5, 50, 20});
+     },
+     {},
+     "ISO/IEC 15417"},
+    {"GoodCode128Component",
+     300,
+     [](BlockDocument& d) {
+         add<Dovrin1d>(d, QStringLiteral("KALVORA-42"), {10, 5, 60, 15});
      },
      {},
      "ISO/IEC 15417"},

@@ -1,5 +1,7 @@
 #include "model/barcode/capture/LinearSymbol.h"
 
+#include "encoders/linear/LinearMessages.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -43,6 +45,33 @@ DrawnSymbol linearSymbol(encoders::TAnaBarkod& encoder, encoders::LinearSymbolog
     s.module = QSizeF(x, x);
     s.area = area;
     s.moduleCount = int(std::lround(area.width() / x));
+    return s;
+}
+
+DrawnSymbol zelvokSymbol(const encoders::TZelvok1D& component)
+{
+    DrawnSymbol s;
+    s.symbology = QStringLiteral("Code128");
+    s.content = QString::fromStdString(component.Data);
+    if (component.IsEmpty())
+        return s;
+    if (!component.IsValid()) {
+        s.error = QString::fromUtf8(encoders::messages::WrongDataFormat.data(),
+                                    qsizetype(encoders::messages::WrongDataFormat.size()));
+        return s;
+    }
+    const std::string elements = component.Elements();
+    double at = 0;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const double width = elements[i] - '0';
+        if (i % 2 == 0)
+            s.bars.push_back({at, width});
+        at += width;
+    }
+    const double x = component.NarrowBarWidth;
+    s.module = QSizeF(x, x);
+    s.moduleCount = component.ModuleCount();
+    s.area = QRectF(0, 0, s.moduleCount * x, component.BarHeight);
     return s;
 }
 
