@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Speed of a data-bound print run: N labels of a design with a Code 128, a QR code and three
-# text fields from an SQLite table, printed by `Tesmar DESIGN /hemen --pdf OUT`, against the
+# text fields from an SQLite table, printed by `Tesmar DESIGN /hemen --pdf OUT` with barcode
+# verification on and again with it off (--no-verify), against the
 # peer (gLabels' batch printer on the same label job, ../shared/bench/peer-glabels.sh) run in
 # the same session. Sheet: A4, 3 x 8 labels of 63.5 x 33.9 mm, the peer's layout.
 #
@@ -12,11 +13,11 @@
 #         PEER_SCRIPT=../shared/bench/peer-glabels.sh
 #
 # Output, one group per N:
-#   kalvora_run  N=<n> run=<k> wall=<s> maxrss_kb=<kb>
+#   kalvora_run  N=<n> verify=<on|off> run=<k> wall=<s> maxrss_kb=<kb>
 #   kalvora_decode N=<n> qr=<count> code128=<count>   (page 1, when zbarimg is installed)
-#   kalvora      N=<n> pages=<p> seconds=<median> labels_per_s=<x> maxrss_kb=<median>
+#   kalvora      N=<n> verify=<on|off> pages=<p> seconds=<median> labels_per_s=<x> maxrss_kb=<median>
 #   peer         N=<n> seconds=<median> labels_per_s=<x> maxrss_kb=<median>
-#   ratio        N=<n> speed=<kalvora/peer> memory=<peer/kalvora>
+#   ratio        N=<n> speed=<kalvora/peer> memory=<peer/kalvora>   (verification on)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -58,7 +59,9 @@ PY
 }
 
 # The design: sheet, data source and five blocks, the rest of every property at its default.
-# Text blocks carry a fixed text as designed ones do (a block without one draws nothing).
+# Text blocks carry a fixed text as designed ones do (a block without one draws nothing). The
+# code text and the Code 128 end 30 mm from the left edge, so that the QR Code's and the Code
+# 128's quiet zones stay clear (verification stops a run whose symbols lose them).
 write_design() {
   printf '%s\r\n' \
 "object BlockDocument: BlockDocument" \
@@ -73,22 +76,22 @@ write_design() {
 "  Paper.SQL.Strings = (" "    'SELECT * FROM [ETIKETLER]')" \
 "  object Root" \
 "    object TextBlock" \
-"      Left = 2.1" "      Top = 1.4" "      Width = 36.7" "      Height = 4.9" \
+"      Left = 2.1" "      Top = 1.4" "      Width = 30" "      Height = 4.9" \
 "      Text = 'KOD'" "      EkranVeri = False" "      DataVeri = True" "      DataVeriText = 'KOD'" \
 "      FontFamily = 'Liberation Sans'" "      FontSize = 10" "      FontStyle = [TextFontStyleBold]" \
 "    end" \
 "    object TextBlock" \
-"      Left = 2.1" "      Top = 6.4" "      Width = 36.7" "      Height = 7.8" \
+"      Left = 2.1" "      Top = 6.4" "      Width = 30" "      Height = 7.8" \
 "      Text = 'ACIKLAMA'" "      EkranVeri = False" "      DataVeri = True" "      DataVeriText = 'ACIKLAMA'" "      WordWrap = True" \
 "      FontFamily = 'Liberation Sans'" "      FontSize = 7" \
 "    end" \
 "    object TextBlock" \
-"      Left = 40.9" "      Top = 26.7" "      Width = 21.2" "      Height = 4" \
+"      Left = 40.9" "      Top = 29.6" "      Width = 21.2" "      Height = 4" \
 "      Text = '1'" "      EkranVeri = False" "      Script = True" "      ScriptText = 'SAYACGENEL(1,1)'" \
 "      FontFamily = 'Liberation Sans'" "      FontSize = 6" \
 "    end" \
 "    object TYeniBarkod" \
-"      Left = 2.1" "      Top = 14.8" "      Width = 36.7" "      Height = 16.9" \
+"      Left = 2.1" "      Top = 14.8" "      Width = 30" "      Height = 16.9" \
 "      EkranVeri = False" "      DataVeri = True" "      DataVeriText = 'BARKOD'" \
 "      Tipi = tCODE128" "      YaziGoster = True" \
 "    end" \
@@ -105,27 +108,30 @@ for N in "${NS[@]}"; do
   d="$WORK/N$N"; mkdir -p "$d"
   make_table "$N" "$d/etiketler.sqlite"
   write_design "$d/etiket.bed"
-  walls=(); rsss=()
-  for k in $(seq 1 "$RUNS"); do
-    rm -f "$d/out.pdf"
-    QT_QPA_PLATFORM=offscreen /usr/bin/time -v -o "$d/time_$k.txt" \
-      "$tesmar" "$d/etiket.bed" /hemen --pdf "$d/out.pdf" > "$d/run_$k.log" 2>&1 \
-      || { echo "Tesmar failed for N=$N, see $d/run_$k.log" >&2; cat "$d/run_$k.log" >&2; exit 1; }
-    w=$(wall_of "$d/time_$k.txt"); r=$(rss_of "$d/time_$k.txt")
-    walls+=("$w"); rsss+=("$r")
-    echo "kalvora_run N=$N run=$k wall=$w maxrss_kb=$r"
+  for mode in on off; do
+    flag=(); [ "$mode" = off ] && flag=(--no-verify)
+    walls=(); rsss=()
+    for k in $(seq 1 "$RUNS"); do
+      rm -f "$d/out.pdf"
+      QT_QPA_PLATFORM=offscreen /usr/bin/time -v -o "$d/time_$k.txt" \
+        "$tesmar" "$d/etiket.bed" /hemen --pdf "$d/out.pdf" "${flag[@]}" > "$d/run_$k.log" 2>&1 \
+        || { echo "Tesmar failed for N=$N, see $d/run_$k.log" >&2; cat "$d/run_$k.log" >&2; exit 1; }
+      w=$(wall_of "$d/time_$k.txt"); r=$(rss_of "$d/time_$k.txt")
+      walls+=("$w"); rsss+=("$r")
+      echo "kalvora_run N=$N verify=$mode run=$k wall=$w maxrss_kb=$r"
+    done
+    pages=$(pdfinfo "$d/out.pdf" | awk '/^Pages:/ {print $2}')
+    [ "$pages" = $(( (N + 23) / 24 )) ] || echo "WARNING: N=$N gave $pages pages" >&2
+    # The same check as the peer's: page 1 at 300 dpi read by zbarimg (installed by the peer script).
+    if [ "$mode" = on ] && command -v zbarimg >/dev/null; then
+      pdftoppm -r 300 -f 1 -l 1 -singlefile -png "$d/out.pdf" "$d/page1" >/dev/null
+      zbarimg -q "$d/page1.png" > "$d/decode.txt" 2>/dev/null || true
+      echo "kalvora_decode N=$N qr=$(grep -c '^QR-Code:' "$d/decode.txt" || true) code128=$(grep -c '^CODE-128:' "$d/decode.txt" || true)"
+    fi
+    s=$(printf '%s\n' "${walls[@]}" | median); r=$(printf '%s\n' "${rsss[@]}" | median)
+    [ "$mode" = on ] && { ours_seconds[$N]=$s; ours_rss[$N]=$r; }
+    echo "kalvora N=$N verify=$mode pages=$pages seconds=$s labels_per_s=$(awk -v n="$N" -v s="$s" 'BEGIN {printf "%.0f", n / (s > 0 ? s : 0.01)}') maxrss_kb=$r"
   done
-  pages=$(pdfinfo "$d/out.pdf" | awk '/^Pages:/ {print $2}')
-  [ "$pages" = $(( (N + 23) / 24 )) ] || echo "WARNING: N=$N gave $pages pages" >&2
-  # The same check as the peer's: page 1 at 300 dpi read by zbarimg (installed by the peer script).
-  if command -v zbarimg >/dev/null; then
-    pdftoppm -r 300 -f 1 -l 1 -singlefile -png "$d/out.pdf" "$d/page1" >/dev/null
-    zbarimg -q "$d/page1.png" > "$d/decode.txt" 2>/dev/null || true
-    echo "kalvora_decode N=$N qr=$(grep -c '^QR-Code:' "$d/decode.txt" || true) code128=$(grep -c '^CODE-128:' "$d/decode.txt" || true)"
-  fi
-  s=$(printf '%s\n' "${walls[@]}" | median); r=$(printf '%s\n' "${rsss[@]}" | median)
-  ours_seconds[$N]=$s; ours_rss[$N]=$r
-  echo "kalvora N=$N pages=$pages seconds=$s labels_per_s=$(awk -v n="$N" -v s="$s" 'BEGIN {printf "%.0f", n / (s > 0 ? s : 0.01)}') maxrss_kb=$r"
 done
 
 [ "${PEER:-1}" = 1 ] || exit 0

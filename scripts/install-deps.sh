@@ -10,13 +10,13 @@ packages=(
   libgl-dev
   # data-source passwords in the desktop's secret store (QtKeychain loads libsecret at run time)
   qtkeychain-qt6-dev libsecret-1-0
-  # barcodes
-  libzint-dev
+  # barcodes: zint draws the pack's symbologies, zxing-cpp reads every symbol back before it prints
+  libzint-dev libzxing-dev libzxing2
   # data sources
   unixodbc unixodbc-dev odbcinst libsqliteodbc tdsodbc odbc-postgresql sqlite3
   postgresql postgresql-client mdbtools-dev libfreexl-dev libshp-dev zlib1g-dev
   # tests and benchmarks
-  libgtest-dev libgmock-dev googletest libbenchmark-dev libzxing-dev poppler-utils
+  libgtest-dev libgmock-dev googletest libbenchmark-dev poppler-utils
   cups cups-client cups-bsd printer-driver-cups-pdf xvfb xauth xdotool
   # the manual page test renders Tesmar.1
   man-db groff-base

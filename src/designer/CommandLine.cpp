@@ -49,6 +49,8 @@ std::optional<CommandLine> parseCommandLine(const QStringList& arguments, QStrin
                 cl.dpi = text.toInt(&ok);
             if (!ok || cl.dpi < 1 || cl.dpi > 4800)
                 return fail(QStringLiteral("--dpi needs a resolution between 1 and 4800"));
+        } else if (arg == QLatin1String("--no-verify")) {
+            cl.verify = false;
         } else if (arg.startsWith(QLatin1String("--"))) {
             return fail(QStringLiteral("unknown option %1").arg(arg));
         } else {

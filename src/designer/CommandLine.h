@@ -17,6 +17,7 @@ struct CommandLine {
     QString pngOut;           // --png OUT.png
     int dpi = 300;            // --dpi N
     QString resaveOut;        // --resave OUT.bed
+    bool verify = true;       // barcodes checked before they print; --no-verify turns it off
 
     QString calibrationPrinter; // --calibration-page PRINTER
     bool help = false;          // --help

@@ -42,7 +42,8 @@ QString helpText()
                     .arg(QString::fromUtf16(option.usage), -int(width))
                     .arg(QString::fromUtf16(option.description));
     text += QStringLiteral("\nÇıkış kodları: 0 tamam, 1 kullanım hatası, 2 tasarım okunamadı, "
-                           "3 veri kaynağı açılamadı, 4 yazdırma başarısız.\n");
+                           "3 veri kaynağı açılamadı, 4 yazdırma başarısız, "
+                           "5 barkod doğrulaması başarısız.\n");
     return text;
 }
 

@@ -61,10 +61,12 @@ int printHeadless(BlockDocument& document, const CommandLine& cl)
     if (!openData(document, data, cl))
         return NoDataSource;
     try {
-        print::PrintLabels(document, chooseTarget(document, cl), document.Paper().DataKullan ? &data : nullptr, {});
+        print::RunHooks hooks;
+        hooks.verify = cl.verify;
+        print::PrintLabels(document, chooseTarget(document, cl), document.Paper().DataKullan ? &data : nullptr, hooks);
     } catch (const print::RunError& e) {
         printError(e.message);
-        return PrintFailed;
+        return e.verification ? BarcodeFailed : PrintFailed;
     }
     return Done;
 }
@@ -75,7 +77,10 @@ int previewToPdf(BlockDocument& document, const CommandLine& cl)
     if (!openData(document, data, cl))
         return NoDataSource;
     try {
-        const auto pages = print::PreviewLabels(document, document.Paper().DataKullan ? &data : nullptr, {});
+        print::RunHooks hooks;
+        hooks.verify = cl.verify;
+        hooks.problems = [](const print::VerifyProblem& problem) { printError(problem.text()); };
+        const auto pages = print::PreviewLabels(document, document.Paper().DataKullan ? &data : nullptr, hooks);
         const PaperOptions& paper = document.Paper();
         QString error;
         if (!print::writePreviewPdf(pages, {paper.TamSayfaGenislik, paper.TamSayfaYukseklik}, cl.previewPdfOut,

@@ -11,7 +11,7 @@ namespace kalvora::app {
 struct CommandLine;
 
 // The exit codes of Tesmar.
-enum ExitCode { Done = 0, Usage = 1, UnreadableDesign = 2, NoDataSource = 3, PrintFailed = 4 };
+enum ExitCode { Done = 0, Usage = 1, UnreadableDesign = 2, NoDataSource = 3, PrintFailed = 4, BarcodeFailed = 5 };
 
 // "/hemen": prints the loaded design with its stored settings and no window, to --pdf when
 // given, else to the design's printer, the default printer or the built-in "PDF" (which writes

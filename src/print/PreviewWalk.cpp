@@ -5,6 +5,7 @@
 #include "print/LabelSequence.h"
 #include "print/RunScope.h"
 #include "print/SheetWalk.h"
+#include "print/verify/RunVerification.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -90,12 +91,15 @@ std::vector<QPicture> PreviewLabels(BlockDocument& document, data::DataSet* data
     LabelSequence labels(paper, data, RepeatFieldErrors::CountOnce);
     PreviewPages pages(paper);
     const auto keep = [&paper](const Block& block) { return insideWidenedCell(block, paper); };
+    const auto verifier = runVerifier(paper, hooks.verify);
     while (!walk.empty() && labels.more()) {
         const SheetCell cell = walk.next();
         for (int i = 0; i < cell.pagesBegun; ++i)
             pages.begin();
         const QPointF origin = cellOrigin(paper, cell.row, cell.column, Pitch::Exact);
         scope.beginLabel();
+        if (verifier)
+            verifyLabel(*verifier, document, data, hooks.problems, FailedLabel::Draw, keep);
         paintLabel(document, pages.cell(origin), keep);
         if (hooks.progress)
             hooks.progress({paper.LabelNo, paper.SequenceNo, data ? data->recordNo() : 0, pages.count(), cell.row,

@@ -10,6 +10,7 @@
 #include "print/RunMessages.h"
 #include "print/RunScope.h"
 #include "print/SheetWalk.h"
+#include "print/verify/RunVerification.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -66,13 +67,16 @@ int PrintLabels(BlockDocument& document, const PrintTarget& target, data::DataSe
     auto printer = CapturePrinterSettings(document, CaptureVariant::Print, target);
     PrinterSurface surface(*printer, readPrinterCalibration(userSettingsFile(), target.printer));
     LabelSequence labels(paper, data, RepeatFieldErrors::EndRun);
+    const auto verifier = runVerifier(paper, hooks.verify);
     int page = 1;
     while (labels.more()) {
         const SheetCell cell = walk.next();
+        scope.beginLabel();
+        if (verifier)
+            verifyLabel(*verifier, document, data, hooks.problems, FailedLabel::EndRun);
         for (int i = 0; i < cell.pagesBegun; ++i, ++page)
             surface.newPage();
         const QPointF origin = cellOrigin(paper, cell.row, cell.column, Pitch::RoundedMillimetres);
-        scope.beginLabel();
         paintLabel(document, surface.cell(origin, paper.Width, paper.Height));
         if (hooks.progress)
             hooks.progress(

@@ -8,6 +8,7 @@ namespace kalvora::print {
 // caller sees it.
 struct RunError {
     QString message;
+    bool verification = false; // barcode verification stopped the run
 };
 
 } // namespace kalvora::print

@@ -45,7 +45,8 @@ void writeTable(const QString& path)
 }
 
 // One label of 63.5 x 33.9 mm per row on a 3 x 8 sheet: the code as text, a Code 128 of the
-// barcode with its caption and a QR Code of the GS1 text, all from the data.
+// barcode with its caption and a QR Code of the GS1 text, all from the data, each symbol's
+// quiet zones clear of the other blocks.
 void writeDesign(const QString& path)
 {
     const QStringList lines = {"object BlockDocument: BlockDocument",
@@ -68,7 +69,7 @@ void writeDesign(const QString& path)
                                "    object TextBlock",
                                "      Left = 2.1",
                                "      Top = 1.4",
-                               "      Width = 36.7",
+                               "      Width = 30",
                                "      Height = 4.9",
                                "      Text = 'KOD'",
                                "      EkranVeri = False",
@@ -80,7 +81,7 @@ void writeDesign(const QString& path)
                                "    object TYeniBarkod",
                                "      Left = 2.1",
                                "      Top = 14.8",
-                               "      Width = 36.7",
+                               "      Width = 30",
                                "      Height = 16.9",
                                "      EkranVeri = False",
                                "      DataVeri = True",

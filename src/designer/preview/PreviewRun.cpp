@@ -18,12 +18,14 @@ struct ShownWhileWalking {
 } // namespace
 
 std::vector<QPicture> walkPreview(BlockDocument& document, data::DataSet* data, Tgosteronizleme& status,
-                                  const script::PromptHook& prompt)
+                                  const script::PromptHook& prompt, const PreviewVerification& verification)
 {
     status.setStatus(QStringLiteral("Sayfa\rEtiket"));
     ShownWhileWalking shown(status);
     print::RunHooks hooks;
     hooks.prompt = prompt;
+    hooks.verify = verification.verify;
+    hooks.problems = verification.problems;
     hooks.progress = [&status](const print::RunProgress& p) {
         status.setStatus(print::statusText(p.labelNo, p.page));
         status.refresh();

@@ -18,6 +18,7 @@ struct PrintChoices {
     int pictureLabelCount = 1; // the sheet picture's count and repeat values
     int pictureRepeatCount = 1;
     QString repeatField; // empty for the list's first, empty entry
+    bool verify = true;  // check the barcodes before they print
 };
 
 // Writes the choices into the options, in this order: start cell, label count from the spin,

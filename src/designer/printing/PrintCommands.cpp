@@ -5,6 +5,7 @@
 #include "designer/printing/PrintChoices.h"
 #include "designer/printing/PrintDialog.h"
 #include "designer/printing/StatusWindow.h"
+#include "designer/printing/VerifyResultPanel.h"
 #include "model/document/BlockDocument.h"
 #include "data/DataSet.h"
 #include "print/LabelData.h"
@@ -13,6 +14,7 @@
 #include "print/RunError.h"
 #include "print/RunMessages.h"
 #include "print/RunScope.h"
+#include "print/verify/VerifyMessages.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -21,6 +23,7 @@
 #include <QMessageBox>
 #include <QPrinterInfo>
 
+#include <algorithm>
 #include <optional>
 
 namespace kalvora::app {
@@ -94,6 +97,15 @@ std::optional<print::PrintTarget> chooseTarget(const BlockDocument& document, co
     return print::PrintTarget{printer, file};
 }
 
+// The verification panel when a problem would stop a print.
+void showVerifyResult(QWidget* parent, const QString& outcome, const std::vector<print::VerifyProblem>& problems)
+{
+    if (std::none_of(problems.begin(), problems.end(), [](const auto& p) { return p.stops; }))
+        return;
+    VerifyResultPanel panel(QString(outcome).replace(u'\r', u'\n'), problems, parent);
+    panel.exec();
+}
+
 } // namespace
 
 bool ShowPrintDialog(BlockDocument& document, QWidget* parent, const PrintCommandHooks& hooks)
@@ -104,10 +116,12 @@ bool ShowPrintDialog(BlockDocument& document, QWidget* parent, const PrintComman
     const bool chosen = result == Tyazdir::Print || result == Tyazdir::Preview;
     if (chosen)
         writeBackChoices(document.Paper(), dialog.choices());
+    PrintCommandHooks run = hooks;
+    run.verify = dialog.choices().verify;
     if (result == Tyazdir::Print)
-        PrintDocument(document, parent, hooks);
+        PrintDocument(document, parent, run);
     else if (result == Tyazdir::Preview)
-        ShowPreview(document, parent, hooks);
+        ShowPreview(document, parent, run);
     showStatus(hooks, document);
     if (hooks.repaint)
         hooks.repaint();
@@ -128,8 +142,11 @@ bool PrintDocument(BlockDocument& document, QWidget* parent, const PrintCommandH
     EditorLock lock(hooks);
     Tgosteronizleme status(parent);
     status.showCentred();
+    VerifyProblemList found;
     print::RunHooks run;
     run.prompt = promptHook(parent);
+    run.verify = hooks.verify;
+    run.problems = found.hook();
     run.progress = [&status](const print::RunProgress& p) {
         status.setStatus(print::statusText(p.labelNo, p.page));
         status.refresh();
@@ -138,7 +155,10 @@ bool PrintDocument(BlockDocument& document, QWidget* parent, const PrintCommandH
         print::PrintLabels(document, *target, document.Paper().DataKullan ? &data : nullptr, run);
     } catch (const print::RunError& e) {
         status.hide();
-        showError(parent, e.message);
+        if (e.verification)
+            showVerifyResult(parent, e.message, found.problems);
+        else
+            showError(parent, e.message);
         return false;
     }
     return true;
@@ -153,12 +173,16 @@ void ShowPreview(BlockDocument& document, QWidget* parent, const PrintCommandHoo
     EditorLock lock(hooks);
     Tgosteronizleme status(parent);
     std::vector<QPicture> pages;
+    VerifyProblemList found;
     try {
-        pages = walkPreview(document, document.Paper().DataKullan ? &data : nullptr, status, promptHook(parent));
+        pages = walkPreview(document, document.Paper().DataKullan ? &data : nullptr, status, promptHook(parent),
+                            {hooks.verify, found.hook()});
     } catch (const print::RunError& e) {
         showError(parent, e.message);
         return;
     }
+    showVerifyResult(parent, QString::fromUtf16(print::VerifyPreviewOutcome).arg(found.problems.size()),
+                     found.problems);
     const PaperOptions& paper = document.Paper();
     Tonizleme window(std::move(pages), {paper.TamSayfaGenislik, paper.TamSayfaYukseklik}, parent);
     window.exec();

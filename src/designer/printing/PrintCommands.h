@@ -19,6 +19,7 @@ struct PrintCommandHooks {
     std::function<void()> resetView;                // the view's ResetView, before a print run
     std::function<void()> repaint;                  // the editor, after the print dialog
     std::function<void(bool)> setEditorEnabled;     // off while a run or the preview is active
+    bool verify = true;                             // barcodes checked before they print
 };
 
 // The print dialog for the document (its blocks linked to the options first). "&Yazdır" and
@@ -29,12 +30,14 @@ bool ShowPrintDialog(BlockDocument& document, QWidget* parent, const PrintComman
 
 // Prints the document with the settings it holds, showing the progress in the status window.
 // A data source that cannot be opened or an error in the run is reported in a message box.
-// When the printer is the built-in "PDF" one, asks for the file to write. True when the run
-// went to its end.
+// When the printer is the built-in "PDF" one, asks for the file to write. A label whose
+// barcodes fail verification stops the run; the problems are shown in the verification panel.
+// True when the run went to its end.
 bool PrintDocument(BlockDocument& document, QWidget* parent, const PrintCommandHooks& hooks = {});
 
 // The preview command: walks the sheets as the print run would, then shows the pages in the
-// modal preview window and returns when it is closed. Does nothing for a document without
+// modal preview window and returns when it is closed; when verification found a problem that
+// would stop a print, the verification panel comes first. Does nothing for a document without
 // blocks.
 void ShowPreview(BlockDocument& document, QWidget* parent, const PrintCommandHooks& hooks = {});
 

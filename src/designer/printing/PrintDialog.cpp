@@ -3,8 +3,10 @@
 #include "designer/printing/CalibrationDialog.h"
 #include "designer/printing/PrinterSettings.h"
 #include "model/document/BlockDocument.h"
+#include "print/verify/VerifyMessages.h"
 #include "surface/sheet/SheetPicture.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -74,6 +76,10 @@ QWidget* Tyazdir::makeCountsPanel()
     grid->addWidget(m_repeatCount, 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("Veriden Okunacak Etiket Tekrar Alanı "), panel), 2, 0, 1, 2);
     grid->addWidget(m_repeatField, 3, 0, 1, 2);
+    m_verify = new QCheckBox(QString::fromUtf16(print::VerifyOptionCaption), panel);
+    m_verify->setAccessibleName(m_verify->text());
+    m_verify->setChecked(true);
+    grid->addWidget(m_verify, 4, 0, 1, 2);
     connect(m_labelCount, &QSpinBox::valueChanged, m_sheet, &surface::TSayfaOzellikleri::setEtiketSayisi);
     connect(m_repeatCount, &QSpinBox::valueChanged, m_sheet, &surface::TSayfaOzellikleri::setTekrarSayisi);
     return panel;
@@ -148,6 +154,7 @@ PrintChoices Tyazdir::choices() const
     c.pictureLabelCount = m_sheet->EtiketSayisi();
     c.pictureRepeatCount = m_sheet->TekrarSayisi();
     c.repeatField = m_repeatField->currentText();
+    c.verify = m_verify->isChecked();
     return c;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QComboBox;
 class QPushButton;
 class QSpinBox;
@@ -17,8 +18,8 @@ class TSayfaOzellikleri;
 
 namespace kalvora::app {
 
-// The print dialog "Yazdır-Önizleme": printer, label count, repeat count, repeat field and the
-// sheet picture with the start cell. It ends with 1 for "&Yazdır", 6 for "&Önizleme" and 2 for
+// The print dialog "Yazdır-Önizleme": printer, label count, repeat count, repeat field, barcode
+// verification (on) and the sheet picture with the start cell. It ends with 1 for "&Yazdır", 6 for "&Önizleme" and 2 for
 // "&Vazgeç"; the caller writes the choices back.
 class Tyazdir : public QDialog {
     Q_OBJECT
@@ -35,6 +36,7 @@ public:
     QSpinBox* labelCountSpin() const { return m_labelCount; }
     QSpinBox* repeatCountSpin() const { return m_repeatCount; }
     QComboBox* repeatFieldList() const { return m_repeatField; }
+    QCheckBox* verifyCheck() const { return m_verify; }
     surface::TSayfaOzellikleri* sheetPicture() const { return m_sheet; }
     QPushButton* printButton() const { return m_print; }
     QPushButton* previewButton() const { return m_preview; }
@@ -59,6 +61,7 @@ private:
     QSpinBox* m_labelCount = nullptr;
     QSpinBox* m_repeatCount = nullptr;
     QComboBox* m_repeatField = nullptr;
+    QCheckBox* m_verify = nullptr;
     surface::TSayfaOzellikleri* m_sheet = nullptr;
     QPushButton* m_print = nullptr;
     QPushButton* m_preview = nullptr;

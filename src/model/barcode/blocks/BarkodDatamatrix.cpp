@@ -2,6 +2,8 @@
 
 #include "model/barcode/blocks/BarcodeStyles.h"
 #include "model/barcode/blocks/BarcodeContent.h"
+#include "model/barcode/capture/ModuleGrid.h"
+#include "model/barcode/capture/SymbolCapture.h"
 #include "model/barcode/draw2d/ModulePainter.h"
 #include "encoders/datamatrix/TDataMatrix.h"
 #include "model/document/PropertyBuilders.h"
@@ -18,11 +20,18 @@ BarkodDatamatrix::BarkodDatamatrix()
 void BarkodDatamatrix::Draw(QPainter& painter)
 {
     const QBrush brush = Fill.MakeBrush(QRectF(0, 0, Width(), Height()));
+    const QString value = barcodeContent(*this, DesignContent::FieldName);
     encoders::TDataMatrix dm;
-    dm.SetData(barcodeContent(*this, DesignContent::FieldName).toStdU16String());
+    dm.SetData(value.toStdU16String());
     dm.SetMode(static_cast<encoders::enumMode>(Mode));
     dm.SetSize(sizeFormat);
     dm.SetCellSize(CellSize);
+    if (symbolCaptureOf(painter)) {
+        ModuleGrid grid;
+        dm.DrawSymbol(grid, std::min(Width(), Height()));
+        captureSymbol(painter, *this, grid.symbol(QStringLiteral("DataMatrix"), value));
+        return;
+    }
     drawDataMatrixSymbol(painter, dm, brush, std::min(Width(), Height()));
 }
 

@@ -1,6 +1,8 @@
 #include "model/barcode/blocks/Dovrin1d.h"
 
 #include "model/barcode/blocks/BarcodeContent.h"
+#include "model/barcode/capture/LinearSymbol.h"
+#include "model/barcode/capture/SymbolCapture.h"
 #include "model/barcode/draw/Zelvok1DPainter.h"
 #include "model/document/PaperOptions.h"
 #include "model/document/ShapePainting.h"
@@ -35,6 +37,10 @@ void Dovrin1d::Draw(QPainter& painter)
     component.Wide2NarrowRatio = 1;
     component.BarHeight = static_cast<float>(Height());
     component.BarColor = Stroke.Color;
+    if (symbolCaptureOf(painter)) {
+        captureSymbol(painter, *this, zelvokSymbol(component));
+        return;
+    }
     const double perInch = unitsPerInch(paper() ? paper()->unit : UnitType::Millimeter);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);

@@ -3,6 +3,8 @@
 #include "model/barcode/blocks/BarcodeStyles.h"
 #include "model/barcode/blocks/BarcodeContent.h"
 #include "model/barcode/blocks/PackBlockPaint.h"
+#include "model/barcode/capture/PackMatrixSymbol.h"
+#include "model/barcode/capture/SymbolCapture.h"
 #include "encoders/pack/PackDataMatrixEncoder.h"
 #include "model/document/PropertyBuilders.h"
 
@@ -28,6 +30,11 @@ void Gs1Datamatrix::Draw(QPainter& painter)
     params.fnc1Type = static_cast<encoders::gs1::Fnc1Type>(Fnc1Tipi);
     const QString value = barcodeContent(*this, DesignContent::FieldName);
     const auto symbol = encoders::pack::encodePackDataMatrix(value.toStdString(), params);
+    const PackRequest request{QStringLiteral("DataMatrix"), params.fnc1Type, params.fnc1InputType};
+    if (symbolCaptureOf(painter)) {
+        captureSymbol(painter, *this, packMatrixSymbol(*this, symbol.modules, symbol.error, request, value));
+        return;
+    }
     paintPackMatrix(painter, *this, symbol.modules, symbol.error);
 }
 

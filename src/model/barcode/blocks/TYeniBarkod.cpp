@@ -3,6 +3,8 @@
 #include "model/barcode/blocks/BarcodeContent.h"
 #include "model/barcode/blocks/BarcodeStyles.h"
 #include "model/barcode/blocks/LinearBlockSettings.h"
+#include "model/barcode/capture/LinearSymbol.h"
+#include "model/barcode/capture/SymbolCapture.h"
 #include "model/barcode/draw/LinearBarcodePainter.h"
 #include "model/document/PaperOptions.h"
 #include "model/document/PropertyBuilders.h"
@@ -56,7 +58,8 @@ void fillEncoder(encoders::TAnaBarkod& encoder, const TYeniBarkod& block, const 
 void TYeniBarkod::Draw(QPainter& painter)
 {
     const QString value = barcodeContent(*this, DesignContent::Sample);
-    auto encoder = encoders::CreateLinearEncoder(linearSymbologyFor(Tipi, value));
+    const encoders::LinearSymbology symbology = linearSymbologyFor(Tipi, value);
+    auto encoder = encoders::CreateLinearEncoder(symbology);
     fillEncoder(*encoder, *this, value);
     // Fit reports in the encoder's drawing unit, which is the document unit (centimetre
     // documents draw in millimetres like the rest of the model), so the sizes compare directly.
@@ -68,6 +71,10 @@ void TYeniBarkod::Draw(QPainter& painter)
         setHeight(size[1]);
     encoder->Genislik = Width();
     encoder->Yukseklik = Height();
+    if (symbolCaptureOf(painter)) {
+        captureSymbol(painter, *this, linearSymbol(*encoder, symbology, value));
+        return;
+    }
 
     const QRectF box(0, 0, Width(), Height());
     const QBrush barBrush = Fill.MakeBrush(box);

@@ -2,6 +2,8 @@
 
 #include "model/barcode/blocks/BarcodeStyles.h"
 #include "model/barcode/blocks/BarcodeContent.h"
+#include "model/barcode/capture/ModuleGrid.h"
+#include "model/barcode/capture/SymbolCapture.h"
 #include "model/barcode/draw2d/ModulePainter.h"
 #include "encoders/qr/TBarkodQrcode.h"
 #include "model/document/PaperOptions.h"
@@ -28,6 +30,12 @@ void TYeniQrcode::Draw(QPainter& painter)
     if (paper())
         qr.XDpi = paper()->DpiX();
     qr.setData(value.toStdU16String());
+    if (symbolCaptureOf(painter)) {
+        ModuleGrid grid;
+        qr.DrawSymbol(grid, Width(), Height());
+        captureSymbol(painter, *this, grid.symbol(QStringLiteral("QRCode"), value));
+        return;
+    }
     drawQrSymbol(painter, qr, brush, Width(), Height());
 }
 

@@ -3,6 +3,8 @@
 #include "model/barcode/blocks/BarcodeStyles.h"
 #include "model/barcode/blocks/BarcodeContent.h"
 #include "model/barcode/blocks/PackBlockPaint.h"
+#include "model/barcode/capture/PackMatrixSymbol.h"
+#include "model/barcode/capture/SymbolCapture.h"
 #include "encoders/pack/PackQrEncoder.h"
 #include "model/document/PropertyBuilders.h"
 
@@ -44,7 +46,14 @@ void qrcode::Draw(QPainter& painter)
     painter.setRenderHint(QPainter::Antialiasing, false);
     paintPackBox(painter, *this);
     const QString value = barcodeContent(*this, DesignContent::FieldName);
-    const auto symbol = encoders::pack::encodePackQr(value.toStdString(), qrParams(*this));
+    const encoders::pack::QrParams params = qrParams(*this);
+    const auto symbol = encoders::pack::encodePackQr(value.toStdString(), params);
+    const PackRequest request{params.microQr ? QStringLiteral("MicroQRCode") : QStringLiteral("QRCode"),
+                              params.fnc1Type, params.fnc1InputType};
+    if (symbolCaptureOf(painter)) {
+        captureSymbol(painter, *this, packMatrixSymbol(*this, symbol.modules, symbol.error, request, value));
+        return;
+    }
     paintPackMatrix(painter, *this, symbol.modules, symbol.error);
 }
 

@@ -1,11 +1,12 @@
 // Opens the print command on a design, photographs the screen with the print dialog, opens
-// "Kalibrasyon..." and photographs it, presses "&Önizleme", photographs the preview window and
-// closes it.
-//   print_screenshots DESIGN.bed OUTPUT-FOLDER
+// "Kalibrasyon..." and photographs it, presses "&Önizleme", photographs the barcode verification
+// panel when the design's barcodes fail and the preview window, and closes them.
+//   print_screenshots DESIGN.bed OUTPUT-FOLDER [PREFIX]
 #include "designer/preview/PreviewWindow.h"
 #include "designer/printing/CalibrationDialog.h"
 #include "designer/printing/PrintCommands.h"
 #include "designer/printing/PrintDialog.h"
+#include "designer/printing/VerifyResultPanel.h"
 #include "model/document/BlockDocument.h"
 #include "model/fileformat/DesignFile.h"
 #include "model/fileformat/ReadError.h"
@@ -61,17 +62,38 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[2]));
-    whenShown<app::Tyazdir>([out](app::Tyazdir& dialog) {
-        grab(out.filePath(QStringLiteral("print-dialog.png")));
-        whenShown<app::CalibrationDialog>([out](app::CalibrationDialog& calibration) {
-            grab(out.filePath(QStringLiteral("calibration-dialog.png")));
+    const QString prefix = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    const auto file = [out, prefix](const char* name) { return out.filePath(prefix + QLatin1String(name)); };
+    const auto photographPreview = [file] {
+        whenShown<app::Tonizleme>([file](app::Tonizleme& preview) {
+            grab(file("preview-window.png"));
+            preview.accept();
+        });
+    };
+    // After "&Önizleme" either the verification panel or the preview comes up first.
+    const std::function<void(int)> afterPreviewClick = [file, photographPreview, &afterPreviewClick](int tries) {
+        QTimer::singleShot(50, [file, photographPreview, &afterPreviewClick, tries] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* panel = qobject_cast<app::VerifyResultPanel*>(modal); panel && panel->isVisible()) {
+                QApplication::processEvents();
+                grab(file("verify-panel.png"));
+                photographPreview();
+                panel->accept();
+            } else if (qobject_cast<app::Tonizleme*>(modal)) {
+                photographPreview();
+            } else if (tries > 0) {
+                afterPreviewClick(tries - 1);
+            }
+        });
+    };
+    whenShown<app::Tyazdir>([file, &afterPreviewClick](app::Tyazdir& dialog) {
+        grab(file("print-dialog.png"));
+        whenShown<app::CalibrationDialog>([file](app::CalibrationDialog& calibration) {
+            grab(file("calibration-dialog.png"));
             calibration.reject();
         });
         dialog.calibrationButton()->click();
-        whenShown<app::Tonizleme>([out](app::Tonizleme& preview) {
-            grab(out.filePath(QStringLiteral("preview-window.png")));
-            preview.accept();
-        });
+        afterPreviewClick(200);
         dialog.previewButton()->click();
     });
     app::PrintCommandHooks hooks;
