@@ -12,6 +12,7 @@ namespace kalvora::test {
 struct TesmarOutcome {
     int exitCode = -1;
     QString errors; // what it wrote on stderr
+    QString output; // what it wrote on stdout
 };
 
 // Tesmar with the arguments, started in `folder` (the test's own when empty), with no display
@@ -27,7 +28,8 @@ inline TesmarOutcome runTesmar(const QStringList& arguments, const QString& fold
         process.setWorkingDirectory(folder);
     process.start(QStringLiteral(KALVORA_BINARY_DIR "/bin/Tesmar"), arguments);
     process.waitForFinished(120000);
-    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError())};
+    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError()),
+            QString::fromLocal8Bit(process.readAllStandardOutput())};
 }
 
 } // namespace kalvora::test

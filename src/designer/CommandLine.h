@@ -17,11 +17,16 @@ struct CommandLine {
     QString pngOut;           // --png OUT.png
     int dpi = 300;            // --dpi N
     QString resaveOut;        // --resave OUT.bed
+    bool printLog = false;    // --print-log
+    qint64 reprintRun = 0;    // --reprint RUN
+    qint64 labelsFrom = 0;    // --labels FROM-TO (0 for every label of the run)
+    qint64 labelsTo = 0;
 
     // Jobs that need no window: pictures, resaving, printing at once, the preview as a PDF.
     bool headless() const
     {
-        return printNow || !pngOut.isEmpty() || !resaveOut.isEmpty() || !pdfOut.isEmpty() || !previewPdfOut.isEmpty();
+        return printNow || printLog || reprintRun > 0 || !pngOut.isEmpty() || !resaveOut.isEmpty() || !pdfOut.isEmpty()
+               || !previewPdfOut.isEmpty();
     }
 };
 

@@ -8,6 +8,8 @@
 #include "print/PreviewWalk.h"
 #include "print/PrintRun.h"
 #include "print/RunError.h"
+#include "print/log/LoggedRun.h"
+#include "print/log/PrintLogMessages.h"
 
 #include <QFileInfo>
 #include <QPrinterInfo>
@@ -54,13 +56,17 @@ bool openData(BlockDocument& document, data::DataSet& data, const CommandLine& c
 
 } // namespace
 
-int printHeadless(BlockDocument& document, const CommandLine& cl)
+int printHeadless(BlockDocument& document, const CommandLine& cl, const print::Reprint* reprint)
 {
     data::DataSet data;
     if (!openData(document, data, cl))
         return NoDataSource;
     try {
-        print::PrintLabels(document, chooseTarget(document, cl), document.Paper().DataKullan ? &data : nullptr, {});
+        const auto logged = print::PrintAndLog(
+            document, chooseTarget(document, cl), document.Paper().DataKullan ? &data : nullptr, {},
+            {cl.design, reprint}, print::PrintLogLocation::fromSettings(print::PrintLogLocation::userSettingsFile()));
+        if (!logged.logError.isEmpty())
+            printError(QString::fromUtf16(print::LogFailedMessage).arg(logged.logError));
     } catch (const print::RunError& e) {
         printError(e.message);
         return PrintFailed;

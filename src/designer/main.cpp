@@ -1,5 +1,6 @@
 #include "designer/CommandLine.h"
 #include "designer/HeadlessPrint.h"
+#include "designer/PrintLogCommands.h"
 #include "designer/mainwindow/DesignerStartup.h"
 #include "designer/mainwindow/StartupDecision.h"
 #include "model/document/BlockDocument.h"
@@ -23,6 +24,10 @@ void printError(const QString& text)
 // The scriptable jobs: everything runs without a window.
 int runHeadless(const app::CommandLine& cl)
 {
+    if (cl.printLog)
+        return app::listPrintLog();
+    if (cl.reprintRun > 0)
+        return app::reprintHeadless(cl);
     if (cl.design.isEmpty()) {
         printError(QStringLiteral("a design file is needed"));
         return app::Usage;

@@ -8,6 +8,7 @@
 #include "print/RunMessages.h"
 #include "print/RunScope.h"
 #include "print/SheetWalk.h"
+#include "print/log/PlannedLabels.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -52,18 +53,16 @@ private:
 
 } // namespace
 
-int PrintLabels(BlockDocument& document, const PrintTarget& target, data::DataSet* data, const RunHooks& hooks)
+namespace {
+
+// Paints the labels into the cells of the sheets; returns the number of sheets begun.
+template <class Labels>
+int paintCells(BlockDocument& document, Labels& labels, SheetWalk& walk, PrinterSurface& surface, RunScope& scope,
+               const data::DataSet* data, const RunHooks& hooks, const RunControl& control)
 {
-    RunScope scope(document, data, hooks.prompt, {1, 1});
-    PaperOptions& paper = document.Paper();
-    SheetWalk walk(paper);
-    if (walk.empty())
-        return 0;
-    auto printer = CapturePrinterSettings(document, CaptureVariant::Print, target);
-    PrinterSurface surface(*printer);
-    LabelSequence labels(paper, data, RepeatFieldErrors::EndRun);
+    const PaperOptions& paper = document.Paper();
     int page = 1;
-    while (labels.more()) {
+    while (labels.more() && !(control.cancel && control.cancel())) {
         const SheetCell cell = walk.next();
         for (int i = 0; i < cell.pagesBegun; ++i, ++page)
             surface.newPage();
@@ -76,6 +75,26 @@ int PrintLabels(BlockDocument& document, const PrintTarget& target, data::DataSe
         labels.labelDone();
     }
     return page;
+}
+
+} // namespace
+
+int PrintLabels(BlockDocument& document, const PrintTarget& target, data::DataSet* data, const RunHooks& hooks,
+                const RunControl& control)
+{
+    RunScope scope(document, data, hooks.prompt, {1, 1});
+    PaperOptions& paper = document.Paper();
+    SheetWalk walk(paper);
+    if (walk.empty())
+        return 0;
+    auto printer = CapturePrinterSettings(document, CaptureVariant::Print, target);
+    PrinterSurface surface(*printer);
+    if (control.plan) {
+        PlannedLabels labels(paper, data, *control.plan);
+        return paintCells(document, labels, walk, surface, scope, data, hooks, control);
+    }
+    LabelSequence labels(paper, data, RepeatFieldErrors::EndRun);
+    return paintCells(document, labels, walk, surface, scope, data, hooks, control);
 }
 
 } // namespace kalvora::print

@@ -13,6 +13,8 @@
 #include "print/RunError.h"
 #include "print/RunMessages.h"
 #include "print/RunScope.h"
+#include "print/log/LoggedRun.h"
+#include "print/log/PrintLogMessages.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -134,14 +136,23 @@ bool PrintDocument(BlockDocument& document, QWidget* parent, const PrintCommandH
         status.setStatus(print::statusText(p.labelNo, p.page));
         status.refresh();
     };
+    const QString settings =
+        hooks.settingsFile.isEmpty() ? print::PrintLogLocation::userSettingsFile() : hooks.settingsFile;
+    print::LoggedRunResult result;
     try {
-        print::PrintLabels(document, *target, document.Paper().DataKullan ? &data : nullptr, run);
+        result = print::PrintAndLog(document, *target, document.Paper().DataKullan ? &data : nullptr, run,
+                                    {hooks.designPath, hooks.reprint}, print::PrintLogLocation::fromSettings(settings),
+                                    [&status] { return status.tag() == 1; });
     } catch (const print::RunError& e) {
         status.hide();
         showError(parent, e.message);
         return false;
     }
-    return true;
+    status.hide();
+    if (!result.logError.isEmpty())
+        QMessageBox::warning(parent, QStringLiteral("Uyarı"),
+                             QString::fromUtf16(print::LogFailedMessage).arg(result.logError));
+    return status.tag() == 0;
 }
 
 void ShowPreview(BlockDocument& document, QWidget* parent, const PrintCommandHooks& hooks)

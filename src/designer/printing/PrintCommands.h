@@ -10,6 +10,10 @@ namespace kalvora {
 class BlockDocument;
 }
 
+namespace kalvora::print {
+struct Reprint;
+}
+
 namespace kalvora::app {
 
 // What the print commands need from the window that runs them; every member may stay empty.
@@ -19,6 +23,9 @@ struct PrintCommandHooks {
     std::function<void()> resetView;                // the view's ResetView, before a print run
     std::function<void()> repaint;                  // the editor, after the print dialog
     std::function<void(bool)> setEditorEnabled;     // off while a run or the preview is active
+    QString designPath;                             // the design's file, for the print log
+    const print::Reprint* reprint = nullptr;        // print these labels of a logged run instead
+    QString settingsFile;                           // names the print log; the user's when empty
 };
 
 // The print dialog for the document (its blocks linked to the options first). "&Yazdır" and
@@ -29,8 +36,9 @@ bool ShowPrintDialog(BlockDocument& document, QWidget* parent, const PrintComman
 
 // Prints the document with the settings it holds, showing the progress in the status window.
 // A data source that cannot be opened or an error in the run is reported in a message box.
-// When the printer is the built-in "PDF" one, asks for the file to write. True when the run
-// went to its end.
+// When the printer is the built-in "PDF" one, asks for the file to write. Closing the status
+// window cancels the run after the label being drawn. The run goes into the print log (a log
+// that cannot be written is reported after the run). True when the run went to its end.
 bool PrintDocument(BlockDocument& document, QWidget* parent, const PrintCommandHooks& hooks = {});
 
 // The preview command: walks the sheets as the print run would, then shows the pages in the
