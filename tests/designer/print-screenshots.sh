@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Screenshots of the print dialog and the preview window with the data-bound sample design,
+# Screenshots of the print dialog, the preview window and the print history with the data-bound sample design,
 # under Xvfb. Run by hand after a build; look at the pictures.
 #   tests/designer/print-screenshots.sh [OUTPUT-FOLDER]   (default build/screenshots)
 set -euo pipefail
@@ -8,4 +8,8 @@ build=${BUILD_DIR:-build}
 out=${1:-$build/screenshots}
 mkdir -p "$out"
 cmake --build "$build" --target print_screenshots >/dev/null
+# The print history shows the run the program makes, in a log of its own.
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+export XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config
 xvfb-run -a -s "-screen 0 1280x1024x24" "$build/tests/designer/printing/print_screenshots" samples/ornek-veri.bed "$out"

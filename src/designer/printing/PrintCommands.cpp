@@ -29,10 +29,6 @@ namespace kalvora::app {
 
 namespace {
 
-// The file dialog asking where the built-in PDF printer writes.
-constexpr char16_t PdfFileCaption[] = u"PDF Dosyası";
-constexpr char16_t PdfFileFilter[] = u"PDF (*.pdf)";
-
 void showError(QWidget* parent, QString text)
 {
     text.replace(u'\r', u'\n');
@@ -84,6 +80,8 @@ script::PromptHook promptHook(QWidget* parent)
 std::optional<print::PrintTarget> chooseTarget(const BlockDocument& document, const PrintCommandHooks& hooks,
                                                QWidget* parent)
 {
+    if (!hooks.pdfFile.isEmpty())
+        return print::PrintTarget{QString::fromUtf16(print::BuiltInPdfPrinter), hooks.pdfFile};
     const QString printer = document.Paper().YaziciAdi();
     const bool builtInPdf = printer == QString::fromUtf16(print::BuiltInPdfPrinter)
                             && !QPrinterInfo::availablePrinterNames().contains(printer);

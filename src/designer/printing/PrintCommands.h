@@ -16,6 +16,10 @@ struct Reprint;
 
 namespace kalvora::app {
 
+// The file dialog asking where the built-in PDF printer writes.
+inline constexpr char16_t PdfFileCaption[] = u"PDF Dosyası";
+inline constexpr char16_t PdfFileFilter[] = u"PDF (*.pdf)";
+
 // What the print commands need from the window that runs them; every member may stay empty.
 struct PrintCommandHooks {
     QString designFolder;                           // relative data files are read against it
@@ -25,6 +29,7 @@ struct PrintCommandHooks {
     std::function<void(bool)> setEditorEnabled;     // off while a run or the preview is active
     QString designPath;                             // the design's file, for the print log
     const print::Reprint* reprint = nullptr;        // print these labels of a logged run instead
+    QString pdfFile;                                // write this PDF file instead of printing
     QString settingsFile;                           // names the print log; the user's when empty
 };
 

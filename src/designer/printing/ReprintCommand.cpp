@@ -7,6 +7,7 @@
 #include "print/log/PrintLogEntry.h"
 #include "print/log/Reprint.h"
 
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -30,6 +31,13 @@ bool ReprintRun(const print::PrintLogEntry& entry, qint64 from, qint64 to, QWidg
         return false;
     }
     PrintCommandHooks hooks;
+    if (!entry.pdfFile.isEmpty()) {
+        hooks.pdfFile =
+            QFileDialog::getSaveFileName(parent, QString::fromUtf16(PdfFileCaption),
+                                         QFileInfo(entry.pdfFile).absolutePath(), QString::fromUtf16(PdfFileFilter));
+        if (hooks.pdfFile.isEmpty())
+            return false;
+    }
     hooks.designFolder = QFileInfo(entry.designPath).absolutePath();
     hooks.designPath = entry.designPath;
     hooks.reprint = &*reprint;

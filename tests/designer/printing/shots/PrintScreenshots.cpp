@@ -1,9 +1,11 @@
 // Opens the print command on a design, photographs the screen with the print dialog, presses
-// "&Önizleme", photographs the preview window and closes it.
+// "&Önizleme", photographs the preview window and closes it; then prints the design into a
+// scratch PDF and photographs the print history that lists that run.
 //   print_screenshots DESIGN.bed OUTPUT-FOLDER
 #include "designer/preview/PreviewWindow.h"
 #include "designer/printing/PrintCommands.h"
 #include "designer/printing/PrintDialog.h"
+#include "designer/printing/PrintHistoryWindow.h"
 #include "model/document/BlockDocument.h"
 #include "model/fileformat/DesignFile.h"
 #include "model/fileformat/ReadError.h"
@@ -13,6 +15,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -70,5 +73,17 @@ int main(int argc, char* argv[])
     app::PrintCommandHooks hooks;
     hooks.designFolder = QFileInfo(QString::fromLocal8Bit(argv[1])).absolutePath();
     app::ShowPrintDialog(document, nullptr, hooks);
+
+    QTemporaryDir scratch;
+    hooks.designPath = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+    hooks.pdfFile = scratch.filePath(QStringLiteral("run.pdf"));
+    app::PrintDocument(document, nullptr, hooks);
+    whenShown<app::PrintHistoryWindow>([out](app::PrintHistoryWindow& history) {
+        grab(out.filePath(QStringLiteral("print-history.png")));
+        history.accept();
+    });
+    app::PrintHistoryWindow history(print::PrintLogLocation::fromSettings(print::PrintLogLocation::userSettingsFile()),
+                                    [](const print::PrintLogEntry&, qint64, qint64) {});
+    history.exec();
     return 0;
 }
