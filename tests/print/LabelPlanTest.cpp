@@ -64,7 +64,7 @@ TEST(LabelPlan, CountersOfALabel)
 TEST(LabelPlan, SpansTextReadsBack)
 {
     EXPECT_EQ(LabelPlan::parseSpans(QStringLiteral("1*2,2*1,3*3"))->size(), 3u);
-    for (const char* bad : {"1*0", "x*2", "1*2,", "-1*2", "1*2*3"})
+    for (const char* bad : {"1*0", "x*2", "1*2,", "-1*2", "1*2*3", "1*2147483648"})
         EXPECT_FALSE(LabelPlan::parseSpans(QString::fromLatin1(bad))) << bad;
 }
 

@@ -72,7 +72,10 @@ std::optional<std::vector<RecordSpan>> LabelPlan::parseSpans(const QString& text
         if (pair.size() != 2)
             return std::nullopt;
         const RecordSpan span{pair[0].toLongLong(&recordOk), pair[1].toLongLong(&labelsOk)};
-        if (!recordOk || !labelsOk || span.recordNo < 0 || span.labels < 1)
+        // A run counts its labels and records in 32 bits (LabelNo, SequenceNo).
+        constexpr qint64 Most = 2147483647;
+        if (!recordOk || !labelsOk || span.recordNo < 0 || span.recordNo > Most || span.labels < 1
+            || span.labels > Most)
             return std::nullopt;
         spans.push_back(span);
     }

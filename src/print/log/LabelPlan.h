@@ -37,7 +37,8 @@ struct LabelPlan {
     // One more label, showing `recordNo`.
     void append(qint64 recordNo);
 
-    // "record*labels" per span, separated by commas: "1*2,2*1,3*1".
+    // "record*labels" per span, separated by commas: "1*2,2*1,3*1". Parsing refuses anything
+    // else, and counts beyond 32 bits.
     QString spansText() const;
     static std::optional<std::vector<RecordSpan>> parseSpans(const QString& text);
 };
