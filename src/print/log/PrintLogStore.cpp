@@ -31,13 +31,6 @@ constexpr const char* Columns[] = {"started_at",        "finished_at",     "user
                                    "reprint_of",        "reprint_from",    "reprint_to"};
 constexpr int ColumnCount = int(std::size(Columns));
 
-// The column types, index for index with Columns.
-constexpr const char* Types[] = {"TEXT",   "TEXT",   "TEXT",   "TEXT",   "TEXT",   "TEXT",   "TEXT",   "TEXT",
-                                 "TEXT",   "BIGINT", "BIGINT", "TEXT",   "BIGINT", "BIGINT", "TEXT",   "TEXT",
-                                 "TEXT",   "BIGINT", "TEXT",   "BIGINT", "BIGINT", "BIGINT", "BIGINT", "BIGINT",
-                                 "BIGINT", "TEXT",   "BIGINT", "TEXT",   "BIGINT", "BIGINT", "BIGINT"};
-static_assert(std::size(Types) == std::size(Columns));
-
 constexpr const char* OutcomeNames[] = {"running", "completed", "cancelled", "failed"};
 
 QString timeText(const QDateTime& time)
@@ -202,8 +195,12 @@ bool PrintLogStore::createTable(QString* error)
 {
     QStringList columns{m_postgres ? QStringLiteral("id BIGSERIAL PRIMARY KEY")
                                    : QStringLiteral("id INTEGER PRIMARY KEY AUTOINCREMENT")};
+    // Each column's type follows the value it is given: texts, else whole numbers.
+    const QVariantList kinds = values(PrintLogEntry{});
     for (int i = 0; i < ColumnCount; ++i)
-        columns << QStringLiteral("%1 %2").arg(QLatin1String(Columns[i]), QLatin1String(Types[i]));
+        columns << QStringLiteral("%1 %2").arg(QLatin1String(Columns[i]), kinds[i].typeId() == QMetaType::QString
+                                                                              ? QStringLiteral("TEXT")
+                                                                              : QStringLiteral("BIGINT"));
     QSqlQuery q(QSqlDatabase::database(m_connection));
     return run(q, QStringLiteral("CREATE TABLE IF NOT EXISTS print_runs (%1)").arg(columns.join(QStringLiteral(", "))),
                {}, error);
