@@ -1,5 +1,7 @@
 #include "designer/CommandLine.h"
 
+#include "designer/ReprintOptions.h"
+
 namespace kalvora::app {
 
 std::optional<CommandLine> parseCommandLine(const QStringList& arguments, QString* error)
@@ -51,6 +53,13 @@ std::optional<CommandLine> parseCommandLine(const QStringList& arguments, QStrin
                 return fail(QStringLiteral("--dpi needs a resolution between 1 and 4800"));
         } else if (arg == QLatin1String("--no-verify")) {
             cl.verify = false;
+        } else if (arg == QLatin1String("--print-log")) {
+            cl.printLog = true;
+        } else if (arg == QLatin1String("--reprint") || arg == QLatin1String("--labels")) {
+            if (!parseReprintOption(cl, arg, value))
+                return fail(QStringLiteral("%1 needs %2")
+                                .arg(arg, arg == QLatin1String("--reprint") ? QStringLiteral("a run number")
+                                                                            : QStringLiteral("a label range FROM-TO")));
         } else if (arg.startsWith(QLatin1String("--"))) {
             return fail(QStringLiteral("unknown option %1").arg(arg));
         } else {

@@ -18,6 +18,10 @@ struct CommandLine {
     int dpi = 300;            // --dpi N
     QString resaveOut;        // --resave OUT.bed
     bool verify = true;       // barcodes checked before they print; --no-verify turns it off
+    bool printLog = false;    // --print-log
+    qint64 reprintRun = 0;    // --reprint RUN
+    qint64 labelsFrom = 0;    // --labels FROM-TO (0 for every label of the run)
+    qint64 labelsTo = 0;
 
     QString calibrationPrinter; // --calibration-page PRINTER
     bool help = false;          // --help
@@ -27,8 +31,8 @@ struct CommandLine {
     // calibration page.
     bool headless() const
     {
-        return printNow || !pngOut.isEmpty() || !resaveOut.isEmpty() || !pdfOut.isEmpty() || !previewPdfOut.isEmpty()
-               || !calibrationPrinter.isEmpty();
+        return printNow || printLog || reprintRun > 0 || !pngOut.isEmpty() || !resaveOut.isEmpty() || !pdfOut.isEmpty()
+               || !previewPdfOut.isEmpty() || !calibrationPrinter.isEmpty();
     }
 };
 

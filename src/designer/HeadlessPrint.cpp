@@ -3,12 +3,15 @@
 #include "designer/CommandLine.h"
 #include "model/document/BlockDocument.h"
 #include "data/DataSet.h"
+#include "print/UserSettingsFile.h"
 #include "print/CalibrationPage.h"
 #include "print/LabelData.h"
 #include "print/PreviewPdf.h"
 #include "print/PreviewWalk.h"
 #include "print/PrintRun.h"
 #include "print/RunError.h"
+#include "print/log/LoggedRun.h"
+#include "print/log/PrintLogMessages.h"
 
 #include <QFileInfo>
 #include <QPrinterInfo>
@@ -55,7 +58,7 @@ bool openData(BlockDocument& document, data::DataSet& data, const CommandLine& c
 
 } // namespace
 
-int printHeadless(BlockDocument& document, const CommandLine& cl)
+int printHeadless(BlockDocument& document, const CommandLine& cl, const print::Reprint* reprint)
 {
     data::DataSet data;
     if (!openData(document, data, cl))
@@ -63,7 +66,11 @@ int printHeadless(BlockDocument& document, const CommandLine& cl)
     try {
         print::RunHooks hooks;
         hooks.verify = cl.verify;
-        print::PrintLabels(document, chooseTarget(document, cl), document.Paper().DataKullan ? &data : nullptr, hooks);
+        const auto logged = print::PrintAndLog(
+            document, chooseTarget(document, cl), document.Paper().DataKullan ? &data : nullptr, hooks,
+            {cl.design, reprint}, print::PrintLogLocation::fromSettings(print::userSettingsFile()));
+        if (!logged.logError.isEmpty())
+            printError(QString::fromUtf16(print::LogFailedMessage).arg(logged.logError));
     } catch (const print::RunError& e) {
         printError(e.message);
         return e.verification ? BarcodeFailed : PrintFailed;

@@ -6,6 +6,10 @@ namespace kalvora {
 class BlockDocument;
 }
 
+namespace kalvora::print {
+struct Reprint;
+}
+
 namespace kalvora::app {
 
 struct CommandLine;
@@ -15,8 +19,9 @@ enum ExitCode { Done = 0, Usage = 1, UnreadableDesign = 2, NoDataSource = 3, Pri
 
 // "/hemen": prints the loaded design with its stored settings and no window, to --pdf when
 // given, else to the design's printer, the default printer or the built-in "PDF" (which writes
-// DESIGN.pdf in the current folder and names it on standard output).
-int printHeadless(BlockDocument& document, const CommandLine& cl);
+// DESIGN.pdf in the current folder and names it on standard output). The run goes into the
+// print log; with `reprint`, it prints that reprint's labels.
+int printHeadless(BlockDocument& document, const CommandLine& cl, const print::Reprint* reprint = nullptr);
 
 // "--preview-pdf": the preview walk's pages written to a PDF file.
 int previewToPdf(BlockDocument& document, const CommandLine& cl);

@@ -2,6 +2,7 @@
 #include "designer/CommandLineHelp.h"
 #include "designer/HeadlessMessages.h"
 #include "designer/HeadlessPrint.h"
+#include "designer/PrintLogCommands.h"
 #include "designer/mainwindow/DesignerStartup.h"
 #include "designer/mainwindow/StartupDecision.h"
 #include "model/document/BlockDocument.h"
@@ -27,6 +28,10 @@ int runHeadless(const app::CommandLine& cl)
 {
     if (!cl.calibrationPrinter.isEmpty())
         return app::printCalibrationPage(cl);
+    if (cl.printLog)
+        return app::listPrintLog();
+    if (cl.reprintRun > 0)
+        return app::reprintHeadless(cl);
     if (cl.design.isEmpty()) {
         printError(QStringLiteral("a design file is needed"));
         return app::Usage;

@@ -10,6 +10,7 @@
 #include "print/RunMessages.h"
 #include "print/RunScope.h"
 #include "print/SheetWalk.h"
+#include "print/log/PlannedLabels.h"
 #include "print/verify/RunVerification.h"
 
 #include <QPainter>
@@ -57,19 +58,17 @@ private:
 
 } // namespace
 
-int PrintLabels(BlockDocument& document, const PrintTarget& target, data::DataSet* data, const RunHooks& hooks)
+namespace {
+
+// Paints the labels into the cells of the sheets, each label's barcodes verified first when a
+// verifier is given; returns the number of sheets begun.
+template <class Labels>
+int paintCells(BlockDocument& document, Labels& labels, SheetWalk& walk, PrinterSurface& surface, RunScope& scope,
+               LabelVerifier* verifier, const data::DataSet* data, const RunHooks& hooks, const RunControl& control)
 {
-    RunScope scope(document, data, hooks.prompt, {1, 1});
-    PaperOptions& paper = document.Paper();
-    SheetWalk walk(paper);
-    if (walk.empty())
-        return 0;
-    auto printer = CapturePrinterSettings(document, CaptureVariant::Print, target);
-    PrinterSurface surface(*printer, readPrinterCalibration(userSettingsFile(), target.printer));
-    LabelSequence labels(paper, data, RepeatFieldErrors::EndRun);
-    const auto verifier = runVerifier(paper, hooks.verify);
+    const PaperOptions& paper = document.Paper();
     int page = 1;
-    while (labels.more()) {
+    while (labels.more() && !(control.cancel && control.cancel())) {
         const SheetCell cell = walk.next();
         scope.beginLabel();
         if (verifier)
@@ -84,6 +83,27 @@ int PrintLabels(BlockDocument& document, const PrintTarget& target, data::DataSe
         labels.labelDone();
     }
     return page;
+}
+
+} // namespace
+
+int PrintLabels(BlockDocument& document, const PrintTarget& target, data::DataSet* data, const RunHooks& hooks,
+                const RunControl& control)
+{
+    RunScope scope(document, data, hooks.prompt, {1, 1});
+    PaperOptions& paper = document.Paper();
+    SheetWalk walk(paper);
+    if (walk.empty())
+        return 0;
+    auto printer = CapturePrinterSettings(document, CaptureVariant::Print, target);
+    PrinterSurface surface(*printer, readPrinterCalibration(userSettingsFile(), target.printer));
+    const auto verifier = runVerifier(paper, hooks.verify);
+    if (control.plan) {
+        PlannedLabels labels(paper, data, *control.plan);
+        return paintCells(document, labels, walk, surface, scope, verifier.get(), data, hooks, control);
+    }
+    LabelSequence labels(paper, data, RepeatFieldErrors::EndRun);
+    return paintCells(document, labels, walk, surface, scope, verifier.get(), data, hooks, control);
 }
 
 } // namespace kalvora::print

@@ -51,6 +51,7 @@ void buildFileMenu(QMainWindow& w, MainActions& a)
     m->addSeparator();
     a.onIzleme = pending(a, m, QStringLiteral("&Ön İzleme"));
     a.yazdir = pending(a, m, QStringLiteral("Yazdır"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    a.baskiGecmisi = add(m, QStringLiteral("Baskı Geçmişi..."));
     m->addSeparator();
     a.aciklama = add(m, QStringLiteral("Açıklama..."));
     m->addSeparator();

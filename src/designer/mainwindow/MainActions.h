@@ -20,6 +20,7 @@ struct MainActions {
     QAction* farkliKaydet = nullptr;
     QAction* onIzleme = nullptr;
     QAction* yazdir = nullptr;
+    QAction* baskiGecmisi = nullptr;
     QAction* sayac = nullptr; // the counter tool of the insert toolbar
     QAction* aciklama = nullptr;
     QAction* kapat = nullptr;

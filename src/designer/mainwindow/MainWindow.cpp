@@ -12,6 +12,8 @@
 #include "designer/mainwindow/VisualStyles.h"
 #include "designer/mainwindow/WindowTitle.h"
 #include "designer/recovery/Autosave.h"
+#include "designer/printing/PrintHistoryWindow.h"
+#include "designer/printing/ReprintCommand.h"
 #include "model/document/BlockDocument.h"
 #include "print/PrinterBinding.h"
 #include "surface/BlockEditor.h"
@@ -128,6 +130,7 @@ void TForm1::connectActions()
     a.onIzleme->setEnabled(bool(m_printing.preview));
     connect(a.yazdir, &QAction::triggered, this, &TForm1::printDesign);
     connect(a.onIzleme, &QAction::triggered, this, &TForm1::previewDesign);
+    connect(a.baskiGecmisi, &QAction::triggered, this, &TForm1::showPrintHistory);
     connect(a.sayac, &QAction::triggered, this, &TForm1::insertCounter);
     connect(a.yardim, &QAction::triggered, this, &TForm1::showHelp);
     connect(a.hakkinda, &QAction::triggered, this, &TForm1::showAbout);
@@ -256,15 +259,10 @@ void TForm1::showZoom()
     m_actions.zoomBox->setEditText(zoomPercentText(m_view->Scale()));
 }
 
-QString TForm1::designFolder() const
-{
-    return m_currentFileName.isEmpty() ? QString() : QFileInfo(m_currentFileName).absolutePath();
-}
-
 void TForm1::printDesign()
 {
     if (BlockDocument* doc = document(); doc && m_printing.printDialog) {
-        m_printing.printDialog(*doc, this, designFolder());
+        m_printing.printDialog(*doc, this, m_currentFileName);
         refreshPrinterPanel();
     }
 }
@@ -281,9 +279,21 @@ void TForm1::insertCounter()
 void TForm1::previewDesign()
 {
     if (BlockDocument* doc = document(); doc && m_printing.preview) {
-        m_printing.preview(*doc, this, designFolder());
+        m_printing.preview(*doc, this, m_currentFileName);
         refreshPrinterPanel();
     }
+}
+
+void TForm1::showPrintHistory()
+{
+    const QString settings = m_env.settingsFile;
+    PrintHistoryWindow window(
+        print::PrintLogLocation::fromSettings(settings),
+        [this, settings](const print::PrintLogEntry& entry, qint64 from, qint64 to) {
+            ReprintRun(entry, from, to, this, settings);
+        },
+        this);
+    window.exec();
 }
 
 void TForm1::showHelp()

@@ -41,8 +41,6 @@ public:
     bool openFromCommandLine(const QString& path);
 
     const QString& CurrentFileName() const { return m_currentFileName; }
-    // The folder of the design's file, where its relative data source lies; empty for a new label.
-    QString designFolder() const;
     BlockDocument* document() const;
     const MainActions& actions() const { return m_actions; }
     TMenuGecmisi& recentFiles() const { return *m_recent; }
@@ -73,6 +71,7 @@ public:
     void showAbout();
     void printDesign();
     void previewDesign();
+    void showPrintHistory();
     void insertCounter();
 
 protected:

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace kalvora::app {
@@ -60,6 +61,17 @@ DescriptionAnswer askDescription(QWidget* parent, const QString& text)
     return {result, dialog.text()};
 }
 
+// What the print commands know of the design's file: its folder, against which relative data
+// files are read, and its path for the print log; both empty for a new label.
+PrintCommandHooks designHooks(const QString& designPath)
+{
+    PrintCommandHooks hooks;
+    hooks.designPath = designPath;
+    if (!designPath.isEmpty())
+        hooks.designFolder = QFileInfo(designPath).absolutePath();
+    return hooks;
+}
+
 } // namespace
 
 ShellEnvironment ShellEnvironment::standard()
@@ -103,11 +115,11 @@ ShellPrompts ShellPrompts::standard()
 
 PrintCommands PrintCommands::standard()
 {
-    return {[](BlockDocument& document, QWidget* parent, const QString& designFolder) {
-                ShowPrintDialog(document, parent, {designFolder});
+    return {[](BlockDocument& document, QWidget* parent, const QString& designPath) {
+                ShowPrintDialog(document, parent, designHooks(designPath));
             },
-            [](BlockDocument& document, QWidget* parent, const QString& designFolder) {
-                ShowPreview(document, parent, {designFolder});
+            [](BlockDocument& document, QWidget* parent, const QString& designPath) {
+                ShowPreview(document, parent, designHooks(designPath));
             }};
 }
 

@@ -63,7 +63,8 @@ struct ShellPrompts {
 // `designFolder` is the folder of the design's file, against which a relative data source is
 // read; empty for a design never saved (the working folder then).
 struct PrintCommands {
-    using Command = std::function<void(BlockDocument& document, QWidget* parent, const QString& designFolder)>;
+    // `designPath`: the design's file, empty for a new label.
+    using Command = std::function<void(BlockDocument& document, QWidget* parent, const QString& designPath)>;
     Command printDialog;
     Command preview;
 

@@ -7,7 +7,8 @@ namespace kalvora::app {
 StartupKind decideStartup(const CommandLine& cl)
 {
     const bool scripted = !cl.pngOut.isEmpty() || !cl.resaveOut.isEmpty() || !cl.pdfOut.isEmpty()
-                          || !cl.previewPdfOut.isEmpty() || !cl.calibrationPrinter.isEmpty();
+                          || !cl.previewPdfOut.isEmpty() || !cl.calibrationPrinter.isEmpty() || cl.printLog
+                          || cl.reprintRun > 0;
     if (scripted)
         return StartupKind::Headless;
     if (cl.printDialog)

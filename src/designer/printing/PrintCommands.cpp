@@ -8,6 +8,7 @@
 #include "designer/printing/VerifyResultPanel.h"
 #include "model/document/BlockDocument.h"
 #include "data/DataSet.h"
+#include "print/UserSettingsFile.h"
 #include "print/LabelData.h"
 #include "print/PrintRun.h"
 #include "print/PrinterBinding.h"
@@ -15,6 +16,8 @@
 #include "print/RunMessages.h"
 #include "print/RunScope.h"
 #include "print/verify/VerifyMessages.h"
+#include "print/log/LoggedRun.h"
+#include "print/log/PrintLogMessages.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -29,10 +32,6 @@
 namespace kalvora::app {
 
 namespace {
-
-// The file dialog asking where the built-in PDF printer writes.
-constexpr char16_t PdfFileCaption[] = u"PDF Dosyası";
-constexpr char16_t PdfFileFilter[] = u"PDF (*.pdf)";
 
 void showError(QWidget* parent, QString text)
 {
@@ -85,6 +84,8 @@ script::PromptHook promptHook(QWidget* parent)
 std::optional<print::PrintTarget> chooseTarget(const BlockDocument& document, const PrintCommandHooks& hooks,
                                                QWidget* parent)
 {
+    if (!hooks.pdfFile.isEmpty())
+        return print::PrintTarget{QString::fromUtf16(print::BuiltInPdfPrinter), hooks.pdfFile};
     const QString printer = document.Paper().YaziciAdi();
     const bool builtInPdf = printer == QString::fromUtf16(print::BuiltInPdfPrinter)
                             && !QPrinterInfo::availablePrinterNames().contains(printer);
@@ -151,8 +152,12 @@ bool PrintDocument(BlockDocument& document, QWidget* parent, const PrintCommandH
         status.setStatus(print::statusText(p.labelNo, p.page));
         status.refresh();
     };
+    const QString settings = hooks.settingsFile.isEmpty() ? print::userSettingsFile() : hooks.settingsFile;
+    print::LoggedRunResult result;
     try {
-        print::PrintLabels(document, *target, document.Paper().DataKullan ? &data : nullptr, run);
+        result = print::PrintAndLog(document, *target, document.Paper().DataKullan ? &data : nullptr, run,
+                                    {hooks.designPath, hooks.reprint}, print::PrintLogLocation::fromSettings(settings),
+                                    [&status] { return status.tag() == 1; });
     } catch (const print::RunError& e) {
         status.hide();
         if (e.verification)
@@ -161,7 +166,11 @@ bool PrintDocument(BlockDocument& document, QWidget* parent, const PrintCommandH
             showError(parent, e.message);
         return false;
     }
-    return true;
+    status.hide();
+    if (!result.logError.isEmpty())
+        QMessageBox::warning(parent, QStringLiteral("Uyarı"),
+                             QString::fromUtf16(print::LogFailedMessage).arg(result.logError));
+    return status.tag() == 0;
 }
 
 void ShowPreview(BlockDocument& document, QWidget* parent, const PrintCommandHooks& hooks)

@@ -8,8 +8,9 @@ namespace kalvora::app {
 
 // The progress window of a print or preview run: caption "Durum", one label in bold Courier New
 // whose two lines show the label and sheet numbers. Its tag turns from 0 to 1 when the user
-// closes it, which is how the preview learns that it should stop. While it is shown it keeps
-// the user away from the other windows, so the document stays as the run found it.
+// closes it, which is how the preview and the print run learn that they should stop. While it
+// is shown it keeps the user away from the other windows, so the document stays as the run
+// found it.
 class Tgosteronizleme : public QDialog {
     Q_OBJECT
 public:

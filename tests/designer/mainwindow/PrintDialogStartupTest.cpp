@@ -35,10 +35,10 @@ struct PrintDialogDouble {
     PrintCommands commands()
     {
         PrintCommands c;
-        c.printDialog = [this](BlockDocument& document, QWidget* parent, const QString& folder) {
+        c.printDialog = [this](BlockDocument& document, QWidget* parent, const QString& design) {
             ++shown;
             labelWidth = document.Paper().Width;
-            designFolder = folder;
+            designFolder = QFileInfo(design).absolutePath();
             QDialog dialog(parent);
             QTimer::singleShot(0, &dialog, [this] {
                 if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))

@@ -136,8 +136,10 @@ TEST(ShowPrintDialog, CancelLeavesTheDocumentAsItWas)
     });
     QString status;
     int repaints = 0;
-    EXPECT_FALSE(
-        ShowPrintDialog(*document, nullptr, {{}, [&](const QString& s) { status = s; }, {}, [&] { ++repaints; }, {}}));
+    PrintCommandHooks hooks;
+    hooks.showStatus = [&](const QString& s) { status = s; };
+    hooks.repaint = [&] { ++repaints; };
+    EXPECT_FALSE(ShowPrintDialog(*document, nullptr, hooks));
     EXPECT_EQ(document->Paper().EtiketTekrarSayisi, 3);
     EXPECT_EQ(document->Paper().BaslangicSatir, 2);
     EXPECT_TRUE(status.startsWith(QStringLiteral("Yazıcı: "))) << status.toStdString();

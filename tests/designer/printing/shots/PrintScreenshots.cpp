@@ -1,13 +1,17 @@
 // Opens the print command on a design, photographs the screen with the print dialog, opens
 // "Kalibrasyon..." and photographs it, presses "&Önizleme", photographs the barcode verification
-// panel when the design's barcodes fail and the preview window, and closes them.
+// panel when the design's barcodes fail and the preview window, and closes them; then, for a
+// design without a prefix, prints it into a scratch PDF and photographs the print history that
+// lists that run.
 //   print_screenshots DESIGN.bed OUTPUT-FOLDER [PREFIX]
 #include "designer/preview/PreviewWindow.h"
 #include "designer/printing/CalibrationDialog.h"
 #include "designer/printing/PrintCommands.h"
 #include "designer/printing/PrintDialog.h"
+#include "designer/printing/PrintHistoryWindow.h"
 #include "designer/printing/VerifyResultPanel.h"
 #include "model/document/BlockDocument.h"
+#include "print/UserSettingsFile.h"
 #include "model/fileformat/DesignFile.h"
 #include "model/fileformat/ReadError.h"
 
@@ -16,6 +20,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -99,5 +104,19 @@ int main(int argc, char* argv[])
     app::PrintCommandHooks hooks;
     hooks.designFolder = QFileInfo(QString::fromLocal8Bit(argv[1])).absolutePath();
     app::ShowPrintDialog(document, nullptr, hooks);
+    if (!prefix.isEmpty())
+        return 0;
+
+    QTemporaryDir scratch;
+    hooks.designPath = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+    hooks.pdfFile = scratch.filePath(QStringLiteral("run.pdf"));
+    app::PrintDocument(document, nullptr, hooks);
+    whenShown<app::PrintHistoryWindow>([file](app::PrintHistoryWindow& history) {
+        grab(file("print-history.png"));
+        history.accept();
+    });
+    app::PrintHistoryWindow history(print::PrintLogLocation::fromSettings(print::userSettingsFile()),
+                                    [](const print::PrintLogEntry&, qint64, qint64) {});
+    history.exec();
     return 0;
 }
