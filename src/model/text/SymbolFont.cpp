@@ -6,8 +6,9 @@ QStringList fontFamiliesFor(const QString& family)
 {
     if (family.compare(SymbolFontFamily, Qt::CaseInsensitive) != 0)
         return {family};
-    // Wine's Wingdings (fonts-wine) first, then the URW symbol font that Ghostscript brings.
-    return {family, QStringLiteral("Wingdings"), QStringLiteral("Standard Symbols PS")};
+    // URW's Dingbats (fonts-urw-base35) draws every printable ASCII letter as a symbol ("H" is a
+    // black star); Wine's Wingdings has only a few of them.
+    return {family, QStringLiteral("D050000L"), QStringLiteral("Wingdings"), QStringLiteral("Standard Symbols PS")};
 }
 
 } // namespace kalvora

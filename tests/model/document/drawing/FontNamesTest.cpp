@@ -71,13 +71,14 @@ TEST(FontNames, WindowsOnlyFamiliesHaveAFontOfTheirName)
     }
 }
 
-// A new symbol block names the system's symbol font; its letters draw as Wingdings' symbols (the
-// "H" it starts with is a hand pointing down), never as missing-glyph boxes.
+// A new symbol block names the system's symbol font; its letters draw as URW Dingbats' symbols
+// (the "H" it starts with is a black star), never as missing-glyph boxes.
 TEST(FontNames, TheSymbolFontNameResolvesToASymbolFont)
 {
     testing::ensureApplication();
     const QFont font = referenceFont(SymbolFontFamily, false, false, false, false);
-    EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Wingdings"));
+    EXPECT_TRUE(QFontInfo(font).family().startsWith(QStringLiteral("D050000L"))) // "D050000L [urw]"
+        << QFontInfo(font).family().toStdString();
     EXPECT_TRUE(QFontMetricsF(font).inFontUcs4(U'H'));
     EXPECT_EQ(fontFamiliesFor(QStringLiteral("Arial")), QStringList{QStringLiteral("Arial")});
 }
