@@ -26,6 +26,15 @@ protected:
         editor->setSnapToGrid(true);
     }
 
+    // Arms a tool; the class tool with a gallery class.
+    void arm(Tool tool, const char* galleryClass = "Cube")
+    {
+        if (tool == Tool::bimInsertBlockClass)
+            editor->InsertBlockClass(*findBlockClass(galleryClass));
+        else
+            editor->setBlockInsertMode(tool);
+    }
+
     std::vector<ObjectNode> blocks() const { return savedBlocks(designText()); }
     ObjectNode last() const
     {
@@ -69,10 +78,7 @@ class DragTool : public EditorInsertTool, public ::testing::WithParamInterface<D
 TEST_P(DragTool, ADragMakesTheToolsBlockInTheDraggedRectangleAndReportsIt)
 {
     const DragRow row = GetParam();
-    if (row.tool == Tool::bimInsertBlockClass)
-        editor->InsertBlockClass(*findBlockClass("FiveStar"));
-    else
-        editor->setBlockInsertMode(row.tool);
+    arm(row.tool, "FiveStar");
     QSignalSpy inserted(editor.get(), &TBlockEditor::blockNewInsert);
     QSignalSpy added(editor.get(), &TBlockEditor::blockNewAdded);
     drag({30, 10}, {52, 24}, 4);
@@ -400,10 +406,7 @@ int greenPixels(const QImage& image)
 TEST_P(ToolPreview, IsDrawnDottedInGreenWhileTheGestureRuns)
 {
     const PreviewRow row = GetParam();
-    if (row.tool == Tool::bimInsertBlockClass)
-        editor->InsertBlockClass(*findBlockClass("Cube"));
-    else
-        editor->setBlockInsertMode(row.tool);
+    arm(row.tool);
     editor->setShowGrid(false);
     const QList<QPointF> path{{10, 10}, {30, 25}, {50, 12}, {60, 30}, {70, 15}};
     if (row.pointByPoint) {

@@ -7,6 +7,7 @@
 #include "model/document/BlockDocument.h"
 #include "model/fileformat/BlockClasses.h"
 #include "surface/BlockEditor.h"
+#include "SaveShot.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <cstdio>
 
 using namespace kalvora;
+using kalvora::shots::save;
 using Tool = TBlockInsertMode;
 
 namespace {
@@ -107,18 +109,6 @@ public:
 private:
     TBlockEditor& m_editor;
 };
-
-bool save(TBlockEditor& editor, const QDir& out, const QString& name)
-{
-    QApplication::processEvents();
-    const QString path = out.filePath(name);
-    if (!editor.grab().save(path)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return true;
-}
 
 // Every tool the main window offers, in the insert toolbar's order.
 constexpr Tool Tools[] = {
