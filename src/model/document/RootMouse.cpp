@@ -109,11 +109,12 @@ void Root::routeMouseMove(const MouseInput& m)
         dragRubberBand(m.pos);
         return;
     }
-    if (toolState.drawing) {
+    // A block pressed while a point-by-point shape is under way keeps the mouse until released.
+    Block* target = captured();
+    if (!target && toolState.drawing) {
         dragInsert(m.pos);
         return;
     }
-    Block* target = captured();
     if (!target)
         target = focusedBlock();
     if (!target)

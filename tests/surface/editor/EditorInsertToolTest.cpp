@@ -232,6 +232,18 @@ TEST_F(EditorInsertTool, APressOnABlockSelectsItAndCreatesNothing)
     EXPECT_EQ(blocks().size(), 1u);
 }
 
+TEST_F(EditorInsertTool, ABlockPressedWhileAPolygonIsUnderWayIsDraggedAndThePolygonGoesOn)
+{
+    Rect& a = add<Rect>("A", 40, 10, 10, 10);
+    editor->setBlockInsertMode(Tool::bimInsertPolygon);
+    clickAt({10, 10});
+    drag({45, 15}, {55, 25}, 2);
+    EXPECT_DOUBLE_EQ(saved("A", "Left"), 50);
+    clickAt({10, 30});
+    doubleClickAt({30, 35});
+    EXPECT_EQ(worldVertices(), (QList<QPointF>{{10, 10}, {10, 30}, {30, 35}}));
+}
+
 TEST_F(EditorInsertTool, AFreehandStrokeInsideTwentyPixelsKeepsOnlyThePressPoint)
 {
     editor->setBlockInsertMode(Tool::bimInsertSpline);
