@@ -23,7 +23,7 @@ packages=(
   # a private Secret Service for the keyring test: its own D-Bus session and GNOME Keyring
   dbus gnome-keyring libsecret-tools
   # fonts
-  fonts-liberation2 fonts-dejavu-core fonts-wine fontconfig
+  fonts-liberation2 fonts-dejavu-core fonts-wine fonts-urw-base35 fontconfig
 )
 
 missing=()

@@ -7,6 +7,7 @@
 #include "model/shapes/Image.h"
 #include "surface/BlockDrag.h"
 #include "surface/GripDrawing.h"
+#include "surface/InsertToolBlocks.h"
 
 #include <QCursor>
 #include <QKeyEvent>
@@ -62,7 +63,10 @@ void TBlockEditor::installEditing()
     hooks.gripRect = [this](BlockPoint& p, QRectF& r) { r = gripRect(p); };
     hooks.drawGrip = [this](QPainter& painter, Block& b, BlockPoint& p) { drawGrip(painter, b, p); };
     hooks.saveUndo = [this] { SaveUndo(); };
+    hooks.newBlock = newToolBlock;
     root.toolState.insertClass = nullptr;
+    if (m_insertMode == TBlockInsertMode::bimInsertBlockClass)
+        m_insertMode = TBlockInsertMode::bimSelect; // never armed without a class
     applyModes();
 }
 
@@ -81,16 +85,29 @@ void TBlockEditor::applyModes()
 void TBlockEditor::setBlockEditMode(TBlockEditMode mode)
 {
     m_editMode = mode;
-    m_insertMode = TBlockInsertMode::bimSelect;
-    applyModes();
-    invalidate();
+    setBlockInsertMode(TBlockInsertMode::bimSelect);
 }
 
 void TBlockEditor::setBlockInsertMode(TBlockInsertMode mode)
 {
+    if (mode != m_insertMode)
+        DropInsertShape();
     m_insertMode = mode;
     applyModes();
     invalidate();
+}
+
+void TBlockEditor::InsertBlockClass(const ClassInfo& blockClass)
+{
+    setBlockInsertMode(TBlockInsertMode::bimInsertBlockClass);
+    if (document())
+        document()->root().toolState.insertClass = &blockClass;
+}
+
+void TBlockEditor::DropInsertShape()
+{
+    if (document())
+        document()->root().dropInsertShape();
 }
 
 void TBlockEditor::setSnapToGrid(bool on)

@@ -35,7 +35,13 @@ public:
     TBlockEditMode BlockEditMode() const { return m_editMode; }
     void setBlockEditMode(TBlockEditMode mode);
     TBlockInsertMode BlockInsertMode() const { return m_insertMode; }
+    // Arms an insert tool for the next press on empty label space; a shape the previous tool
+    // had begun is dropped.
     void setBlockInsertMode(TBlockInsertMode mode);
+    // Arms the class tool with the class its blocks have (the gallery shapes).
+    void InsertBlockClass(const ClassInfo& blockClass);
+    // Drops a shape an insert tool has begun (Escape does it too); the tool stays armed.
+    void DropInsertShape();
     bool SnapToGrid() const { return m_snapToGrid; }
     void setSnapToGrid(bool on);
     int GripSize() const { return m_gripSize; }

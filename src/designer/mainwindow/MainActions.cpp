@@ -1,5 +1,6 @@
 #include "designer/mainwindow/MainActions.h"
 
+#include "designer/mainwindow/GalleryMenus.h"
 #include "designer/mainwindow/InsertTools.h"
 #include "designer/mainwindow/VisualStyles.h"
 #include "surface/ZoomSteps.h"
@@ -95,11 +96,21 @@ void buildInsertMenu(QMainWindow& w, MainActions& a)
 {
     QMenu* m = w.menuBar()->addMenu(QStringLiteral("&Ekle"));
     for (const InsertTool& tool : insertTools()) {
-        if (!tool.menuText.isEmpty())
-            pending(a, m, tool.menuText);
+        if (tool.menuText.isEmpty())
+            continue;
+        QAction* entry = add(m, tool.menuText);
+        entry->setData(int(tool.mode));
+        a.insertMenu << entry;
     }
     m->addSeparator();
-    pending(a, m->addMenu(QStringLiteral("Hazır Şekiller"))->menuAction());
+    for (const GalleryMenu& gallery : galleryMenus()) {
+        QMenu* sub = m->addMenu(gallery.caption);
+        for (const GalleryEntry& shape : gallery.entries) {
+            QAction* entry = add(sub, shape.caption);
+            entry->setData(QByteArray(shape.className));
+            a.galleryEntries << entry;
+        }
+    }
 }
 
 void buildSettingsAndUnitMenus(QMainWindow& w, MainActions& a)
@@ -271,8 +282,15 @@ void buildStyleAndInsertToolbars(QMainWindow& w, MainActions& a)
     w.addToolBarBreak(Qt::TopToolBarArea);
     QToolBar* insert = w.addToolBar(QStringLiteral("Ekle"));
     insert->setObjectName(QStringLiteral("ekleBar"));
-    for (const InsertTool& t : insertTools())
-        tool(insert, a, t.toolbarText, symbolIcon(t.symbol));
+    a.insertToolbar = new QActionGroup(&w);
+    a.insertToolbar->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (const InsertTool& t : insertTools()) {
+        QAction* button = insert->addAction(symbolIcon(t.symbol), t.toolbarText);
+        button->setCheckable(true);
+        button->setChecked(t.mode == TBlockInsertMode::bimSelect);
+        button->setData(int(t.mode));
+        a.insertToolbar->addAction(button);
+    }
     a.sayac = tool(insert, a, QStringLiteral("Sayaç"), symbolIcon(QStringLiteral("123")), true);
 }
 

@@ -66,6 +66,12 @@ struct MainActions {
     QAction* izgara = nullptr;
     QAction* cetvel = nullptr;
     QComboBox* zoomBox = nullptr;
+    // The insert tools: the toolbar's buttons (checkable, one checked at a time), the "&Ekle"
+    // menu's entries, each holding its TBlockInsertMode as data, and the gallery entries, each
+    // holding its class name.
+    QActionGroup* insertToolbar = nullptr;
+    QList<QAction*> insertMenu;
+    QList<QAction*> galleryEntries;
     // Commands of later work, kept disabled until it arrives.
     QList<QAction*> pending;
 };

@@ -4,6 +4,7 @@
 #include "designer/mainwindow/CounterTool.h"
 #include "designer/mainwindow/DataFolder.h"
 #include "designer/mainwindow/DefaultLabel.h"
+#include "designer/mainwindow/InsertToolSwitch.h"
 #include "designer/mainwindow/RecentFilesMenu.h"
 #include "designer/mainwindow/ShellTexts.h"
 #include "designer/mainwindow/StartupSettings.h"
@@ -200,6 +201,8 @@ void TForm1::connectEditor()
         connect(e, signal, this, &TForm1::refreshEditActions);
     }
     connect(e, &TBlockEditor::mousePositionChanged, this, &TForm1::refreshBlockPanels);
+    new InsertToolSwitch(a, *e, this);
+    connect(e, &TBlockEditor::blockNewInsert, this, &TForm1::refreshBlockPanels);
     refreshEditActions();
 }
 

@@ -26,6 +26,9 @@ struct RootHooks {
     std::function<void(BlockPoint&, QRectF&)> gripRect;           // 24
     std::function<void(QPainter&, Block&, BlockPoint&)> drawGrip; // 25, 26
     std::function<void()> saveUndo;                               // 27
+    // The block an insert tool creates, with what the tool sets on it; null for a tool that
+    // creates none.
+    std::function<std::unique_ptr<Block>(TBlockInsertMode)> newBlock;
 };
 
 // What the Root keeps while the user works on the label: the armed tool, the press and current
@@ -44,6 +47,11 @@ struct RootToolState {
 
     QPointF press() const { return {pressX, pressY}; }
     QPointF current() const { return {currentX, currentY}; }
+    void resetBox()
+    {
+        boxMinX = boxMinY = 16777215;
+        boxMaxX = boxMaxY = -16777215;
+    }
 };
 
 // The container of a label's top-level blocks: no points, no caption, the label's size.
@@ -75,6 +83,9 @@ public:
     // Selects every block whose bounds lie inside the world rectangle; the last one is focused.
     void selectInside(const QRectF& world);
     void SelectAll();
+    // Drops the shape an insert tool has begun: the collected points, and the block a class or
+    // image tool placed at the press.
+    void dropInsertShape();
 
     RootToolState toolState;
 
@@ -89,6 +100,23 @@ private:
     void finishRubberBand();
     QRectF rubberBandRect() const;
     void paintToolFeedback(QPainter& painter);
+    // Half an inch in the document's unit: the square a plain click stands for.
+    double clickSide() const;
+    UnitType documentUnit() const;
+    // The insert tools (RootInsert.cpp).
+    bool insertToolArmed() const;
+    void pressInsert(const MouseInput& m);
+    void dragInsert(QPointF world);
+    void finishInsert();
+    void endPointShape();
+    Block* addToolBlock();
+    void placeNewBlock(Block& block);
+    void focusNewBlock(Block& block);
+    void updateBox();
+    QRectF toolRect() const;
+    QRectF previewBounds() const;
+    void paintInsertPreview(QPainter& painter);
+    void addSnapPoint(Block& focused, QPointF world);
     void callHook(Notification& n);
 };
 

@@ -43,13 +43,17 @@ Block* capturedIn(Block& parent)
     return nullptr;
 }
 
-// Half an inch in the document's unit: the square a plain click of the rubber band stands for.
-double clickSquare(const PaperOptions* paper)
+} // namespace
+
+double Root::clickSide() const
 {
-    return ConvertLength(UnitType::Inch, paper ? paper->unit : UnitType::Millimeter, 0.5);
+    return ConvertLength(UnitType::Inch, documentUnit(), 0.5);
 }
 
-} // namespace
+UnitType Root::documentUnit() const
+{
+    return paper() ? paper()->unit : UnitType::Millimeter;
+}
 
 Block* Root::blockAt(QPointF world)
 {
@@ -64,8 +68,11 @@ Block* Root::captured()
 Block* Root::routeMouseDown(const MouseInput& m)
 {
     Block* focused = focusedBlock();
-    if (focused && toolState.tool == TBlockInsertMode::bimInsertSnapPoint)
+    if (focused && toolState.tool == TBlockInsertMode::bimInsertSnapPoint) {
+        if (m.button == Qt::LeftButton)
+            addSnapPoint(*focused, m.pos);
         return nullptr;
+    }
     Block* target = nullptr;
     if (focused && focused->gripAt(focused->worldToOwn(m.pos), true))
         target = focused;
@@ -75,7 +82,13 @@ Block* Root::routeMouseDown(const MouseInput& m)
         target->MouseDown(m.at(target->worldToOwn(m.pos)));
         return target;
     }
-    if (toolState.tool == TBlockInsertMode::bimSelect && m.button == Qt::LeftButton && !m.doubleClick) {
+    if (m.button != Qt::LeftButton)
+        return nullptr;
+    if (insertToolArmed()) {
+        pressInsert(m);
+        return nullptr;
+    }
+    if (!m.doubleClick) {
         Notification unselect(NotifyCode::Unselect, this);
         dispatch(unselect);
         if (focused) {
@@ -96,7 +109,12 @@ void Root::routeMouseMove(const MouseInput& m)
         dragRubberBand(m.pos);
         return;
     }
+    // A block pressed while a point-by-point shape is under way keeps the mouse until released.
     Block* target = captured();
+    if (!target && toolState.drawing) {
+        dragInsert(m.pos);
+        return;
+    }
     if (!target)
         target = focusedBlock();
     if (!target)
@@ -114,6 +132,10 @@ void Root::routeMouseUp(const MouseInput& m)
     if (toolState.rubberBand) {
         dragRubberBand(m.pos);
         finishRubberBand();
+        return;
+    }
+    if (toolState.drawing) {
+        finishInsert();
         return;
     }
     if (Block* target = blockAt(m.pos))
@@ -148,7 +170,7 @@ void Root::finishRubberBand()
     toolState.rubberBand = false;
     Invalidate(band);
     if (toolState.press() == toolState.current()) {
-        const double side = clickSquare(paper());
+        const double side = clickSide();
         band = QRectF(toolState.press(), QSizeF(side, side));
     }
     selectInside(band);
@@ -168,6 +190,7 @@ void Root::SelectAll()
 
 void Root::paintToolFeedback(QPainter& painter)
 {
+    paintInsertPreview(painter);
     if (!toolState.rubberBand)
         return;
     painter.save();

@@ -1,5 +1,7 @@
 #include "model/text/TextLayout.h"
 
+#include "model/text/SymbolFont.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
@@ -57,7 +59,8 @@ std::vector<Line> breakLines(const QString& text, const QFont& font, double widt
 
 QFont referenceFont(const QString& family, bool bold, bool italic, bool underline, bool strikeOut)
 {
-    QFont font(family);
+    QFont font;
+    font.setFamilies(fontFamiliesFor(family));
     font.setPixelSize(referencePixels);
     font.setBold(bold);
     font.setItalic(italic);

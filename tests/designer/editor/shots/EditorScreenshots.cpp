@@ -7,6 +7,7 @@
 #include "model/document/Root.h"
 #include "model/fileformat/BlockClasses.h"
 #include "surface/BlockEditor.h"
+#include "SaveShot.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <utility>
 
 using namespace kalvora;
+using kalvora::shots::save;
 
 namespace {
 
@@ -50,18 +52,6 @@ bool click(TBlockEditor& editor, Block& block, Qt::KeyboardModifiers modifiers)
         return false;
     const QPointF page = block.ownToWorldPoint(*best);
     QTest::mouseClick(editor.viewport(), Qt::LeftButton, modifiers, editor.WorldToClient(page.x(), page.y()));
-    return true;
-}
-
-bool save(TBlockEditor& editor, const QDir& out, const QString& name)
-{
-    QApplication::processEvents();
-    const QString path = out.filePath(name);
-    if (!editor.grab().save(path)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(path));
     return true;
 }
 

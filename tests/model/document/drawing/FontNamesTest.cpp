@@ -2,6 +2,8 @@
 // text keeps its width and its line breaks.
 
 #include "BlockPictures.h"
+#include "model/text/SymbolFont.h"
+#include "model/text/TextLayout.h"
 
 #include <QFont>
 #include <QFontInfo>
@@ -67,6 +69,18 @@ TEST(FontNames, WindowsOnlyFamiliesHaveAFontOfTheirName)
         EXPECT_EQ(QFontInfo(font).family(), QString::fromLatin1(c.family));
         EXPECT_TRUE(QFontMetricsF(font).inFontUcs4(c.character));
     }
+}
+
+// A new symbol block names the system's symbol font; its letters draw as URW Dingbats' symbols
+// (the "H" it starts with is a black star), never as missing-glyph boxes.
+TEST(FontNames, TheSymbolFontNameResolvesToASymbolFont)
+{
+    testing::ensureApplication();
+    const QFont font = referenceFont(SymbolFontFamily, false, false, false, false);
+    EXPECT_TRUE(QFontInfo(font).family().startsWith(QStringLiteral("D050000L"))) // "D050000L [urw]"
+        << QFontInfo(font).family().toStdString();
+    EXPECT_TRUE(QFontMetricsF(font).inFontUcs4(U'H'));
+    EXPECT_EQ(fontFamiliesFor(QStringLiteral("Arial")), QStringList{QStringLiteral("Arial")});
 }
 
 } // namespace
