@@ -4,6 +4,7 @@
 #include "model/document/BlockDocument.h"
 #include "print/LabelPainting.h"
 #include "print/verify/SymbolContent.h"
+#include "print/verify/VerifyMessages.h"
 
 #include <QPainter>
 
@@ -78,8 +79,10 @@ std::vector<VerifyProblem> LabelVerifier::check(BlockDocument& document, qint64 
     for (std::size_t i = 0; i < symbols.size(); ++i) {
         bool readIt = false;
         findings[i] = staticFindings(symbols[i], m_dpi, blocks, readIt);
-        if (readIt && !symbols[i].symbology.isEmpty())
+        if (readIt && hasReader(symbols[i]))
             toRead.push_back(i);
+        else if (readIt)
+            findings[i].push_back({QString::fromUtf16(NoReaderRule), false});
     }
     // Every symbol but the last goes to a worker; this thread reads the last meanwhile.
     std::vector<std::future<DecodeOutcome>> reads(symbols.size());

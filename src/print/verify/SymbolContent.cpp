@@ -37,6 +37,8 @@ bool sameContent(const DrawnSymbol& symbol, const QString& read)
         return true;
     if (symbologyRule(symbol.symbology).addsCheckDigit && read == withCheckDigit(content))
         return true;
+    if (symbol.checkCharacter && read.size() == content.size() + 1 && read.startsWith(content))
+        return true;
     if (symbol.symbology == u"UPC-E" && read.size() == 8)
         return read.mid(1, 6) == content || read.left(7) == content;
     if (symbol.symbology == u"Codabar")

@@ -80,13 +80,25 @@ ZXing::Result readMatrix(const DrawnSymbol& symbol, const SymbologyRule& rule, c
     return read(matrixPicture(symbol.modules, rule), ZXing::DecodeHints(hints).setIsPure(false));
 }
 
+ZXing::BarcodeFormat readerFormat(const DrawnSymbol& symbol)
+{
+    if (symbol.symbology.isEmpty())
+        return ZXing::BarcodeFormat::None;
+    const SymbologyRule& rule = symbologyRule(symbol.symbology);
+    return ZXing::BarcodeFormatFromString(rule.reader ? rule.reader : symbol.symbology.toStdString());
+}
+
 } // namespace
+
+bool hasReader(const DrawnSymbol& symbol)
+{
+    return readerFormat(symbol) != ZXing::BarcodeFormat::None;
+}
 
 DecodeOutcome decodeSymbol(const DrawnSymbol& symbol)
 {
     const SymbologyRule& rule = symbologyRule(symbol.symbology);
-    const ZXing::BarcodeFormat format =
-        ZXing::BarcodeFormatFromString(rule.reader ? rule.reader : symbol.symbology.toStdString());
+    const ZXing::BarcodeFormat format = readerFormat(symbol);
     if (format == ZXing::BarcodeFormat::None)
         return {};
     ZXing::DecodeHints hints;

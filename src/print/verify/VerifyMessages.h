@@ -22,6 +22,8 @@ inline constexpr char16_t NotEncodableRule[] = u"değer bu barkod türüyle kodl
 inline constexpr char16_t NotEncodableBareRule[] = u"değer bu barkod türüyle kodlanamıyor";
 // What was drawn could not be read back.
 inline constexpr char16_t UnreadableRule[] = u"okunamadı";
+// No reader here takes the symbology, so the symbol prints unread (warning).
+inline constexpr char16_t NoReaderRule[] = u"doğrulanamadı: okuyucu bu türü desteklemiyor";
 // What was read differs from the content.
 inline constexpr char16_t ContentMismatchRule[] = u"okunan \"%1\", olması gereken \"%2\"";
 // A GS1 symbol that did not announce GS1 data.

@@ -5,7 +5,9 @@
 #include "print/verify/VerifyMessages.h"
 
 #include "LabelDocument.h"
+#include "model/barcode/blocks/Barkod1D.h"
 #include "model/barcode/blocks/BarkodDatamatrix.h"
+#include "model/barcode/blocks/BarkodPDF417.h"
 #include "model/barcode/blocks/Dovrin1d.h"
 #include "model/barcode/blocks/Gs1Datamatrix.h"
 #include "model/barcode/blocks/TYeniBarkod.h"
@@ -40,6 +42,22 @@ TYeniBarkod& addLinear(BlockDocument& document, TBarkodtipi type, const QString&
     return block;
 }
 
+// A symbol drawn by libzint, without its human-readable text.
+Barkod1D& addZint(BlockDocument& document, TpsBarcodeSymbology type, const QString& value, QRectF box)
+{
+    Barkod1D& block = add<Barkod1D>(document, value, box);
+    block.Tip = type;
+    block.YaziGoster = false;
+    return block;
+}
+
+BarkodPDF417& addPdf417(BlockDocument& document, const QString& value, QRectF box, TpsPDF417Kind kind)
+{
+    BarkodPDF417& block = add<BarkodPDF417>(document, value, box);
+    block.Kind = kind;
+    return block;
+}
+
 // A GS1 Data Matrix: FNC1 first, element strings written with parentheses (the block's defaults).
 void addGs1(BlockDocument& document, const QString& value)
 {
@@ -65,15 +83,22 @@ std::vector<VerifyProblem> verify(const Case& c)
     return verifier.check(*document, 1, 17);
 }
 
+QString rule(const char16_t* text)
+{
+    return QString::fromUtf16(text);
+}
+
 class VerifyCase : public ::testing::TestWithParam<Case> {};
 
 TEST_P(VerifyCase, StopsWithItsMessageOrPasses)
 {
     const Case& c = GetParam();
     std::vector<QString> stopping;
-    for (const VerifyProblem& p : verify(c))
+    for (const VerifyProblem& p : verify(c)) {
         if (p.stops)
             stopping.push_back(p.text());
+        EXPECT_NE(p.rule, rule(NoReaderRule)) << "the reader takes this symbology";
+    }
     if (c.rule.isEmpty()) {
         EXPECT_TRUE(stopping.empty()) << stopping.front().toStdString();
         return;
@@ -81,11 +106,6 @@ TEST_P(VerifyCase, StopsWithItsMessageOrPasses)
     ASSERT_FALSE(stopping.empty()) << c.source;
     EXPECT_EQ(stopping.front().toStdString(), (QStringLiteral("Barkod \"B1\", kayıt 17: ") + c.rule).toStdString())
         << c.source;
-}
-
-QString rule(const char16_t* text)
-{
-    return QString::fromUtf16(text);
 }
 
 const Case Cases[] = {
@@ -162,6 +182,78 @@ const Case Cases[] = {
      [](BlockDocument& d) { addGs1(d, QStringLiteral("(01)09501101530003(10)AB12")); },
      {},
      "GS1 General Specifications 7.9.1; ]d2 announces GS1 data"},
+    {"Code39NotEncodable", 300,
+     [](BlockDocument& d) {
+         addLinear(d, TBarkodtipi::tCODE39, QStringLiteral("KALVORA_1"), {15, 5, 60, 20});
+     },
+     rule(NotEncodableRule).arg(QStringLiteral("Geçersiz değer")), "ISO/IEC 16388: Code 39 has no underscore"},
+    {"ZintCode39WithCheckCharacter",
+     300,
+     [](BlockDocument& d) {
+         addZint(d, TpsBarcodeSymbology::bcCode39Standard, QStringLiteral("KALVORA-39"), {15, 5, 60, 20});
+     },
+     {},
+     "zint BARCODE_CODE39 with option_2 1 appends the modulo 43 check character"},
+    {"ZintCode39NotEncodable", 300,
+     [](BlockDocument& d) {
+         addZint(d, TpsBarcodeSymbology::bcCode39Standard, QStringLiteral("KALVORA_1"), {15, 5, 60, 20});
+     },
+     rule(NotEncodableRule)
+         .arg(QStringLiteral("Error 324: Invalid character in data (alphanumerics, space and \"-.$/+%\" only)")),
+     "zint 2.11 BARCODE_CODE39 refuses characters outside Code 39"},
+    {"ZintEan13OneDotModule", 203,
+     [](BlockDocument& d) {
+         addZint(d, TpsBarcodeSymbology::bcEan13, QStringLiteral("869005022052"), {20, 5, 12, 20});
+     },
+     rule(ModuleDotsRule).arg(QStringLiteral("1")),
+     "zint BARCODE_EANX: 95 modules in 12 mm at 203 dpi, one dot a module"},
+    {"ZintGs1128WrongCheckDigit", 300,
+     [](BlockDocument& d) {
+         addZint(d, TpsBarcodeSymbology::bcUccEan128, QStringLiteral("(01)09501101530008(10)AB12"), {10, 5, 70, 20});
+     },
+     rule(Gs1CheckDigitRule).arg(QStringLiteral("01"), QStringLiteral("8"), QStringLiteral("3")),
+     "GS1 General Specifications 7.9.1, the data zint BARCODE_GS1_128 is given"},
+    {"Pdf417NarrowerThanADotAModule", 203,
+     [](BlockDocument& d) {
+         addPdf417(d, QStringLiteral("KALVORA PDF417 0042"), {10, 5, 12, 20}, TpsPDF417Kind::pkStandard);
+     },
+     rule(NotEncodableBareRule),
+     "ISO/IEC 15438: 3 data columns are 120 modules, more than the 96 dots of 12 mm at 203 dpi"},
+    {"GoodCode39",
+     300,
+     [](BlockDocument& d) {
+         addLinear(d, TBarkodtipi::tCODE39, QStringLiteral("KALVORA-39"), {15, 5, 60, 20});
+     },
+     {},
+     "ISO/IEC 16388"},
+    {"GoodZintEan13",
+     300,
+     [](BlockDocument& d) {
+         addZint(d, TpsBarcodeSymbology::bcEan13, QStringLiteral("869005022052"), {20, 5, 40, 20});
+     },
+     {},
+     "zint BARCODE_EANX adds the check digit 8690050220523"},
+    {"GoodZintGs1128",
+     300,
+     [](BlockDocument& d) {
+         addZint(d, TpsBarcodeSymbology::bcUccEan128, QStringLiteral("(01)09501101530003(10)AB12"), {10, 5, 70, 20});
+     },
+     {},
+     "zint BARCODE_GS1_128; ]C1 announces GS1 data"},
+    {"GoodPdf417",
+     300,
+     [](BlockDocument& d) {
+         addPdf417(d, QStringLiteral("KALVORA PDF417 0042"), {10, 5, 40, 20}, TpsPDF417Kind::pkStandard);
+     },
+     {},
+     "ISO/IEC 15438"},
+    {"GoodZintPdf417",
+     300,
+     [](BlockDocument& d) {
+         addZint(d, TpsBarcodeSymbology::bcPDF417, QStringLiteral("KALVORA PDF417 0042"), {10, 5, 50, 20});
+     },
+     {},
+     "zint BARCODE_PDF417"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, VerifyCase, ::testing::ValuesIn(Cases),
@@ -182,6 +274,51 @@ TEST(VerifyCase, WarningsDoNotStop)
     EXPECT_FALSE(problems.front().stops);
     EXPECT_TRUE(problems.front().text().startsWith(QString::fromUtf16(VerifyWarningPrefix)));
 }
+
+struct Unread {
+    const char* name;
+    std::function<void(BlockDocument&)> build;
+};
+
+class UnreadCase : public ::testing::TestWithParam<Unread> {};
+
+// A symbology no reader here takes prints with a warning that says so, and nothing stops.
+TEST_P(UnreadCase, WarnsAndPrints)
+{
+    const Case c{GetParam().name, 300, GetParam().build, {}, ""};
+    bool warned = false;
+    for (const VerifyProblem& p : verify(c)) {
+        EXPECT_FALSE(p.stops) << p.text().toStdString();
+        warned = warned || p.rule == rule(NoReaderRule);
+    }
+    EXPECT_TRUE(warned);
+}
+
+const Unread UnreadCases[] = {
+    {"MicroPdf417",
+     [](BlockDocument& d) {
+         addPdf417(d, QStringLiteral("KALVORA"), {10, 5, 40, 20}, TpsPDF417Kind::pkMicro);
+     }},
+    {"Code11",
+     [](BlockDocument& d) {
+         addLinear(d, TBarkodtipi::tCODE11, QStringLiteral("123-45"), {15, 5, 60, 20});
+     }},
+    {"Standard2of5",
+     [](BlockDocument& d) {
+         addLinear(d, TBarkodtipi::tSTANDARD2OF5, QStringLiteral("123456"), {15, 5, 60, 20});
+     }},
+    {"UpcAddOn",
+     [](BlockDocument& d) {
+         addLinear(d, TBarkodtipi::tUPC5Digits, QStringLiteral("52495"), {15, 5, 30, 20});
+     }},
+    {"ZintCode11",
+     [](BlockDocument& d) {
+         addZint(d, TpsBarcodeSymbology::bcCode11, QStringLiteral("123-45"), {15, 5, 60, 20});
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, UnreadCase, ::testing::ValuesIn(UnreadCases),
+                         [](const ::testing::TestParamInfo<Unread>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace kalvora::print

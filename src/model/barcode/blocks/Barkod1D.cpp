@@ -7,6 +7,8 @@
 #include "model/barcode/blocks/PackBlockPaint.h"
 #include "model/barcode/blocks/PackSymbolPicture.h"
 #include "model/barcode/blocks/PackSymbology.h"
+#include "model/barcode/capture/SymbolCapture.h"
+#include "model/barcode/capture/ZintSymbol.h"
 #include "model/document/PaperOptions.h"
 #include "model/document/PropertyBuilders.h"
 #include "model/document/TextBlock.h"
@@ -51,6 +53,15 @@ void Barkod1D::Draw(QPainter& painter)
     paintPackBox(painter, *this);
     const QString value = barcodeContent(*this, DesignContent::AllSample);
     const ZintRequest request = zintRequestFor(packSymbologyFor(Tip, value), value, OtocheckDigit);
+    if (symbolCaptureOf(painter)) {
+        ZintModules modules;
+        if (request.symbology == 0)
+            modules.error = packUnsupportedMessage().toStdString();
+        else
+            modules = encodeWithZint(request);
+        captureSymbol(painter, *this, zintSymbol(*this, request, modules, GuvenliCizim));
+        return;
+    }
     if (request.symbology == 0) {
         paintPackError(painter, *this, packUnsupportedMessage());
         return;

@@ -7,6 +7,8 @@
 #include "model/barcode/blocks/PackSymbolPicture.h"
 #include "encoders/pdf417/Pdf417Drawing.h"
 #include "encoders/pdf417/Pdf417Encoder.h"
+#include "model/barcode/capture/Pdf417Symbol.h"
+#include "model/barcode/capture/SymbolCapture.h"
 #include "model/document/PropertyBuilders.h"
 
 #include <QPainter>
@@ -47,6 +49,11 @@ void BarkodPDF417::Draw(QPainter& painter)
     const auto layout = symbol.error.failed()
                             ? encoders::pdf417::Pdf417Drawing{{}, symbol.error}
                             : encoders::pdf417::layoutPdf417(symbol.rows, dots.width(), dots.height(), options);
+    if (symbolCaptureOf(painter)) {
+        const bool micro = Kind == TpsPDF417Kind::pkMicro;
+        captureSymbol(painter, *this, pdf417Symbol(*this, symbol.rows, layout.error, GuvenliCizim, micro, value));
+        return;
+    }
     if (layout.error.failed()) {
         paintPackError(painter, *this, packEncodeMessage(QString::fromStdString(layout.error.text)));
         return;

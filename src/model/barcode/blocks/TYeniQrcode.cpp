@@ -18,25 +18,44 @@ TYeniQrcode::TYeniQrcode()
     EkranVeriText = BarkodYazi;
 }
 
-void TYeniQrcode::Draw(QPainter& painter)
+const encoders::RecordedModules& TYeniQrcode::symbolFor(const QString& value)
 {
-    const QBrush brush = Fill.MakeBrush(QRectF(0, 0, Width(), Height()));
-    const QString value = barcodeContent(*this, DesignContent::Sample);
+    const double dpi = paper() ? paper()->DpiX() : 0;
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
+                            .arg(int(KarakterSet))
+                            .arg(Mask)
+                            .arg(Version)
+                            .arg(Level)
+                            .arg(dpi)
+                            .arg(Width())
+                            .arg(Height())
+                            .arg(value);
+    if (key == m_symbolKey)
+        return m_symbol;
     encoders::TBarkodQrcode qr;
     qr.setKarakterSet(static_cast<encoders::TKarakterSet>(KarakterSet));
     qr.SetMask(static_cast<std::uint8_t>(Mask));
     qr.SetVersion(static_cast<std::uint8_t>(Version));
     qr.SetLevel(static_cast<std::uint8_t>(Level));
-    if (paper())
-        qr.XDpi = paper()->DpiX();
+    qr.XDpi = dpi;
     qr.setData(value.toStdU16String());
+    m_symbol = {};
+    qr.DrawSymbol(m_symbol, Width(), Height());
+    m_symbolKey = key;
+    return m_symbol;
+}
+
+void TYeniQrcode::Draw(QPainter& painter)
+{
+    const QString value = barcodeContent(*this, DesignContent::Sample);
+    const encoders::RecordedModules& modules = symbolFor(value);
     if (symbolCaptureOf(painter)) {
         ModuleGrid grid;
-        qr.DrawSymbol(grid, Width(), Height());
+        modules.replay(grid);
         captureSymbol(painter, *this, grid.symbol(QStringLiteral("QRCode"), value));
         return;
     }
-    drawQrSymbol(painter, qr, brush, Width(), Height());
+    drawRecordedModules(painter, modules, Fill.MakeBrush(QRectF(0, 0, Width(), Height())));
 }
 
 const ClassInfo& TYeniQrcode::staticClassInfo()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/barcode/blocks/BarcodeTypes.h"
+#include "encoders/common/RecordedModules.h"
 #include "model/document/Block.h"
 
 namespace kalvora {
@@ -22,6 +23,14 @@ public:
 
     const ClassInfo& classInfo() const override;
     static const ClassInfo& staticClassInfo();
+
+private:
+    // The modules of the last symbol drawn, for the value and settings of m_symbolKey: the paint
+    // that follows a capture of the same symbol sends them again instead of encoding once more.
+    const encoders::RecordedModules& symbolFor(const QString& value);
+
+    QString m_symbolKey;
+    encoders::RecordedModules m_symbol;
 };
 
 } // namespace kalvora

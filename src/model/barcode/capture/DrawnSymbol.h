@@ -26,6 +26,7 @@ struct DrawnSymbol {
     QString symbology;            // the reader's name of the symbology ("EAN-13", "QRCode"); empty: none reads it
     QString content;              // the text the block encodes, before the encoder adds check digits
     bool gs1 = false;             // content is a GS1 element string (identifiers and data, GS after variable fields)
+    bool checkCharacter = false;  // the encoder adds a check character the content leaves out and a reader keeps
     QString error;                // the encoder's reason when the value could not be encoded
     std::vector<SymbolBar> bars;  // a linear symbol's bars
     encoders::BitMatrix modules;  // a two-dimensional symbol's modules

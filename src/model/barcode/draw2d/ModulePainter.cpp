@@ -1,5 +1,7 @@
 #include "model/barcode/draw2d/ModulePainter.h"
 
+#include "encoders/common/RecordedModules.h"
+
 #include "model/barcode/draw2d/ModuleBitmap.h"
 
 #include "encoders/datamatrix/TDataMatrix.h"
@@ -92,6 +94,13 @@ void drawQrSymbol(QPainter& painter, encoders::TBarkodQrcode& qr, const QBrush& 
     AliasedScope aliased(painter);
     ModulePainter sink(painter, brush);
     qr.DrawSymbol(sink, width, height);
+}
+
+void drawRecordedModules(QPainter& painter, const encoders::RecordedModules& modules, const QBrush& brush)
+{
+    AliasedScope aliased(painter);
+    ModulePainter sink(painter, brush);
+    modules.replay(sink);
 }
 
 void drawDataMatrixSymbol(QPainter& painter, encoders::TDataMatrix& dm, const QBrush& brush, double side)

@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace kalvora::encoders {
+class RecordedModules;
 class TBarkodQrcode;
 class TDataMatrix;
 } // namespace kalvora::encoders
@@ -45,6 +46,9 @@ private:
 // a quarter turn clockwise; nothing when the data do not fit. Antialiasing is off while the
 // modules are painted (so neighbouring modules leave no seams) and restored afterwards.
 void drawQrSymbol(QPainter& painter, encoders::TBarkodQrcode& qr, const QBrush& brush, double width, double height);
+
+// Modules an encoder sent earlier, painted as drawQrSymbol paints them.
+void drawRecordedModules(QPainter& painter, const encoders::RecordedModules& modules, const QBrush& brush);
 
 // The Data Matrix symbol of the encoder from (0, 0) with module side S / max(rows, columns);
 // nothing when the data do not fit. Antialiasing as for drawQrSymbol.
