@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QToolButton>
+
+namespace kalvora {
+
+// A colour button: its arrow drops down the standard colours and "Diğer Renkler..." (the colour
+// dialog); a click on the button itself emits `clicked`. Holds an RGB colour.
+class ColorButton : public QToolButton {
+    Q_OBJECT
+public:
+    ColorButton(const QString& caption, QWidget* parent = nullptr);
+    QColor color() const { return m_color; }
+    void setColor(const QColor& color);
+    // The sixteen standard colours the drop-down offers, in its order.
+    static const QList<QColor>& standardColors();
+    // Offers the colour dialog on the held colour ("Diğer Renkler...").
+    void chooseOther();
+
+signals:
+    // A colour was chosen from the drop-down.
+    void colorChosen(const QColor& color);
+
+private:
+    void choose(const QColor& color);
+    QColor m_color = Qt::black;
+};
+
+} // namespace kalvora
