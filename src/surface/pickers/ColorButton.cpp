@@ -71,7 +71,8 @@ void ColorButton::setColor(const QColor& color)
 void ColorButton::choose(const QColor& color)
 {
     setColor(color);
-    emit colorChosen(m_color);
+    const QColor chosen = m_color; // listeners may show another block's colour on this button
+    emit colorChosen(chosen);
 }
 
 void ColorButton::chooseOther()

@@ -58,6 +58,11 @@ TbeCustomBox::~TbeCustomBox()
         m_editor->RemoveFocusListener(this);
 }
 
+TBlockEditor* TbeCustomBox::Editor() const
+{
+    return m_editor;
+}
+
 void TbeCustomBox::setEditor(TBlockEditor* editor)
 {
     if (m_editor)

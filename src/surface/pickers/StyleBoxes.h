@@ -21,7 +21,7 @@ public:
     explicit TbeCustomBox(QWidget* parent = nullptr);
     ~TbeCustomBox() override;
 
-    TBlockEditor* Editor() const { return m_editor; }
+    TBlockEditor* Editor() const;
     // Leaves the previous editor's focus listeners and joins this one's (null unlinks).
     void setEditor(TBlockEditor* editor);
     // Shows the block's value (the editor calls this on every focus change).
@@ -39,6 +39,7 @@ private:
 };
 
 class TbeStrokeWidthBox : public TbeCustomBox {
+    Q_OBJECT
 public:
     explicit TbeStrokeWidthBox(QWidget* parent = nullptr);
     double value() const { return pickers::widthOfEntry(currentIndex()); } // points, 0 for none
@@ -50,6 +51,7 @@ protected:
 };
 
 class TbeStrokeCapBox : public TbeCustomBox {
+    Q_OBJECT
 public:
     explicit TbeStrokeCapBox(QWidget* parent = nullptr);
     LineCapType value() const { return LineCapType(std::max(currentIndex(), 0)); }
@@ -62,6 +64,7 @@ protected:
 };
 
 class TbeStrokePatternBox : public TbeCustomBox {
+    Q_OBJECT
 public:
     explicit TbeStrokePatternBox(QWidget* parent = nullptr);
     LinePatternType value() const { return LinePatternType(std::max(currentIndex(), 0)); }
@@ -75,6 +78,7 @@ protected:
 
 // The opacity boxes share their entries and samples; they differ in the style they write.
 class TbeAlphaBox : public TbeCustomBox {
+    Q_OBJECT
 public:
     explicit TbeAlphaBox(QWidget* parent = nullptr);
     std::uint8_t value() const { return pickers::alphaOfEntry(currentIndex()); } // 255 for none
@@ -83,6 +87,7 @@ public:
 };
 
 class TbeStrokeAlphaBox : public TbeAlphaBox {
+    Q_OBJECT
 public:
     using TbeAlphaBox::TbeAlphaBox;
     void updateFrom(const Block& block) override;
@@ -92,6 +97,7 @@ protected:
 };
 
 class TbeFillAlphaBox : public TbeAlphaBox {
+    Q_OBJECT
 public:
     using TbeAlphaBox::TbeAlphaBox;
     void updateFrom(const Block& block) override;
@@ -101,6 +107,7 @@ protected:
 };
 
 class TbeFillStyleBox : public TbeCustomBox {
+    Q_OBJECT
 public:
     explicit TbeFillStyleBox(QWidget* parent = nullptr);
     pickers::FillChoice value() const { return pickers::fillChoiceOf(currentIndex()); }
