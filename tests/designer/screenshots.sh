@@ -45,3 +45,6 @@ rm -rf "$recovery"
 # "Polygon" focused, "Line" and the barcode selected by Ctrl-clicks.
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
   "$build/tests/designer/editor/editor_screenshots" "$PWD/samples/sekiller.bed" "$out"
+
+# The style pickers' opened lists and the two panels of "Ek Özellikler".
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$build/tests/designer/stylepickers/style_screenshots" "$out"

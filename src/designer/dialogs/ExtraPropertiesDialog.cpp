@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +51,8 @@ Tyeniozellikler::Tyeniozellikler(QWidget* parent) : QDialog(parent)
     m_panels->addItem(buildLinePanel(), QStringLiteral("Çerçeve"));
     m_panels->addItem(buildFillPanel(), QStringLiteral("Dolgu"));
     layout->addWidget(m_panels);
+    const QSize fill = m_panels->widget(1)->sizeHint();
+    m_panels->setMinimumSize(fill.width() + 30, fill.height() + 90); // room for the open panel and both titles
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(QStringLiteral("&Tamam"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QStringLiteral("&Vazgeç"), QDialogButtonBox::RejectRole);
@@ -122,12 +125,12 @@ QWidget* Tyeniozellikler::buildFillPanel()
 {
     auto* panel = new QWidget(this);
     auto* layout = new QVBoxLayout(panel);
-    auto* radios = new QHBoxLayout;
+    auto* radios = new QGridLayout;
     m_fillStyles = new QButtonGroup(panel);
     for (int id = 0; id < int(std::size(FillOptions)); ++id) {
         auto* radio = new QRadioButton(QString::fromUtf8(FillOptions[id].caption), panel);
         m_fillStyles->addButton(radio, id);
-        radios->addWidget(radio);
+        radios->addWidget(radio, id / 3, id % 3);
     }
     layout->addLayout(radios);
     m_fillPages = new QStackedWidget(panel);
