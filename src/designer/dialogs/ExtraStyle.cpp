@@ -1,25 +1,16 @@
 #include "designer/dialogs/ExtraStyle.h"
 
 #include "model/document/Block.h"
+#include "surface/pickers/ColorButton.h"
 
 namespace kalvora::dialogs {
 
 namespace {
 
-QColor rgbOf(Argb argb)
-{
-    return QColor::fromRgb(QRgb(argb | 0xFF000000u));
-}
-
-Argb argbOf(const QColor& color, int alpha)
-{
-    return withAlpha(color.rgb(), std::uint8_t(alpha));
-}
-
 void applyFillColour(const ExtraStyle& s, FillStyle& fill)
 {
     const auto set = [&fill](const QColor& color, int alpha) {
-        fill.Color = argbOf(color, alpha);
+        fill.Color = storedColorOf(color, std::uint8_t(alpha));
         fill.Alpha = std::uint8_t(alpha);
     };
     switch (s.fillStyle.value_or(FillStyleType::FillPathGradient)) {
@@ -38,7 +29,7 @@ ExtraStyle extraStyleOf(const Block& block)
     const FillStyle& fill = block.Fill;
     ExtraStyle s;
     s.lineOn = !stroke.Clear;
-    s.lineColor = rgbOf(stroke.Color);
+    s.lineColor = buttonColorOf(stroke.Color);
     s.lineAlpha = stroke.Alpha;
     s.lineWidth = stroke.Width;
     s.cap = stroke.Cap;
@@ -46,10 +37,10 @@ ExtraStyle extraStyleOf(const Block& block)
     if (fill.Style != FillStyleType::FillPathGradient)
         s.fillStyle = fill.Style;
     s.fillAlpha = s.solidAlpha = s.patternAlpha = s.gradientAlpha = fill.Alpha;
-    s.solidColor = s.patternBack = s.gradientStart = rgbOf(fill.Color);
-    s.patternFore = rgbOf(fill.PatternColor);
+    s.solidColor = s.patternBack = s.gradientStart = buttonColorOf(fill.Color);
+    s.patternFore = buttonColorOf(fill.PatternColor);
     s.pattern = int(fill.Pattern);
-    s.gradientEnd = rgbOf(fill.GradientColor);
+    s.gradientEnd = buttonColorOf(fill.GradientColor);
     s.gradientAngle = fill.GradientAngle;
     s.texture = fill.Texture.picture;
     s.wrap = fill.TextureWrap;
@@ -60,7 +51,7 @@ void applyExtraStyle(const ExtraStyle& s, Block& block)
 {
     StrokeStyle& stroke = block.Stroke;
     stroke.Clear = !s.lineOn;
-    stroke.Color = argbOf(s.lineColor, s.lineAlpha);
+    stroke.Color = storedColorOf(s.lineColor, std::uint8_t(s.lineAlpha));
     stroke.Alpha = std::uint8_t(s.lineAlpha);
     stroke.Width = s.lineWidth;
     stroke.Cap = s.cap;
@@ -69,9 +60,9 @@ void applyExtraStyle(const ExtraStyle& s, Block& block)
     if (s.fillStyle)
         fill.Style = *s.fillStyle;
     applyFillColour(s, fill);
-    fill.PatternColor = argbOf(s.patternFore, 255);
+    fill.PatternColor = storedColorOf(s.patternFore, 255);
     fill.Pattern = FillPatternType(s.pattern);
-    fill.GradientColor = argbOf(s.gradientEnd, 255);
+    fill.GradientColor = storedColorOf(s.gradientEnd, 255);
     fill.GradientAngle = s.gradientAngle;
     fill.TextureWrap = s.wrap;
     fill.setTexture(s.texture);

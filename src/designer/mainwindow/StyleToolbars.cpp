@@ -43,16 +43,6 @@ QIcon letterIcon(const QString& symbol)
     return QIcon(pixmap);
 }
 
-QColor rgbOf(Argb argb)
-{
-    return QColor::fromRgb(QRgb(argb | 0xFF000000u));
-}
-
-Argb argbOf(const QColor& color, std::uint8_t alpha)
-{
-    return withAlpha(color.rgb(), alpha);
-}
-
 QToolBar& toolbarNamed(QMainWindow& window, const char* name)
 {
     return *window.findChild<QToolBar*>(QString::fromLatin1(name));
@@ -137,10 +127,10 @@ void StyleToolbars::buildColorButtons(QToolBar& bar, QAction* before)
 {
     const char* captions[5] = {"cerceve", "Zemin Renk", "Gradyan Renk", "Dolgu Renek", "Yazı Rengi"};
     const std::function<void(Block&, const QColor&)> writers[4] = {
-        [](Block& b, const QColor& c) { b.Stroke.Color = argbOf(c, b.Stroke.Alpha); },
-        [](Block& b, const QColor& c) { b.Fill.Color = argbOf(c, b.Fill.Alpha); },
-        [](Block& b, const QColor& c) { b.Fill.GradientColor = argbOf(c, 255); },
-        [](Block& b, const QColor& c) { b.Fill.PatternColor = argbOf(c, 255); },
+        [](Block& b, const QColor& c) { b.Stroke.Color = storedColorOf(c, b.Stroke.Alpha); },
+        [](Block& b, const QColor& c) { b.Fill.Color = storedColorOf(c, b.Fill.Alpha); },
+        [](Block& b, const QColor& c) { b.Fill.GradientColor = storedColorOf(c, 255); },
+        [](Block& b, const QColor& c) { b.Fill.PatternColor = storedColorOf(c, 255); },
     };
     for (int i = 0; i < 5; ++i) {
         m_colors[i] = new ColorButton(QString::fromUtf8(captions[i]), &bar);
@@ -150,8 +140,9 @@ void StyleToolbars::buildColorButtons(QToolBar& bar, QAction* before)
                     [this, w = writers[i]](const QColor& c) { changeBlock([&](Block& b) { w(b, c); }); });
             m_blockControls << m_colors[i];
         } else {
-            connect(m_colors[i], &ColorButton::colorChosen, this,
-                    [this](const QColor& c) { changeCaption([&](TextBlock& t) { t.Fill.Color = argbOf(c, 255); }); });
+            connect(m_colors[i], &ColorButton::colorChosen, this, [this](const QColor& c) {
+                changeCaption([&](TextBlock& t) { t.Fill.Color = storedColorOf(c, 255); });
+            });
             m_textControls << m_colors[i];
         }
         connect(m_colors[i], &QToolButton::clicked, this, [this, i] {
@@ -269,10 +260,10 @@ void StyleToolbars::refreshColors(const Block* block)
 {
     if (!block)
         return;
-    m_colors[0]->setColor(rgbOf(block->Stroke.Color));
-    m_colors[1]->setColor(rgbOf(block->Fill.Color));
-    m_colors[2]->setColor(rgbOf(block->Fill.GradientColor));
-    m_colors[3]->setColor(rgbOf(block->Fill.PatternColor));
+    m_colors[0]->setColor(buttonColorOf(block->Stroke.Color));
+    m_colors[1]->setColor(buttonColorOf(block->Fill.Color));
+    m_colors[2]->setColor(buttonColorOf(block->Fill.GradientColor));
+    m_colors[3]->setColor(buttonColorOf(block->Fill.PatternColor));
 }
 
 void StyleToolbars::refreshText(const TextBlock* caption)
@@ -286,7 +277,7 @@ void StyleToolbars::refreshText(const TextBlock* caption)
     m_fonts->setFamily(caption->FontFamily);
     m_size->setCurrentIndex(m_size->findText(QString::number(caption->FontSize)));
     m_size->setEditText(QString::number(caption->FontSize));
-    m_colors[4]->setColor(rgbOf(caption->Fill.Color));
+    m_colors[4]->setColor(buttonColorOf(caption->Fill.Color));
     const bool both = caption->hasFontStyle(TextFontStyleBoldItalic);
     for (int i = 0; i < 4; ++i)
         m_styles[i]->setChecked(caption->hasFontStyle(ToggleStyles[i]) || (both && i < 2));
