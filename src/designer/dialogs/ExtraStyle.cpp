@@ -36,7 +36,7 @@ ExtraStyle extraStyleOf(const Block& block)
     s.linePattern = stroke.Pattern;
     if (fill.Style != FillStyleType::FillPathGradient)
         s.fillStyle = fill.Style;
-    s.fillAlpha = s.solidAlpha = s.patternAlpha = s.gradientAlpha = fill.Alpha;
+    s.solidAlpha = s.patternAlpha = s.gradientAlpha = fill.Alpha;
     s.solidColor = s.patternBack = s.gradientStart = buttonColorOf(fill.Color);
     s.patternFore = buttonColorOf(fill.PatternColor);
     s.pattern = int(fill.Pattern);

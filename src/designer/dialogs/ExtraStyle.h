@@ -24,9 +24,9 @@ struct ExtraStyle {
     double lineWidth = 0;
     LineCapType cap = LineCapType::CapFlat;
     LinePatternType linePattern = LinePatternType::LinePaternSolid;
-    // "Dolgu": the checked style (none for a path gradient) and each style's panel.
+    // "Dolgu": the checked style (none for a path gradient) and each style's panel; the three
+    // opacity track bars start alike and each is read for its own style.
     std::optional<FillStyleType> fillStyle;
-    int fillAlpha = 255; // the three alpha track bars start alike; each is read for its style
     QColor solidColor;
     int solidAlpha = 255;
     QColor patternBack;
