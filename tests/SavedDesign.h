@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -42,6 +43,25 @@ inline std::optional<double> savedReal(const QByteArray& designText, const QStri
         if (p.value.kind == Value::Kind::Integer)
             return double(p.value.integer);
         return double(p.value.real);
+    }
+    return std::nullopt;
+}
+
+// The value of a property as written, for identifiers, strings and sets (the set's names joined
+// by ", "); nullopt when the block or the property is missing.
+inline std::optional<QString> savedWord(const QByteArray& designText, const QString& blockName, QByteArrayView property)
+{
+    const fileformat::ObjectNode root = fileformat::parseObjectText(designText);
+    const fileformat::ObjectNode* block = detail::findBlock(root, blockName);
+    for (const PropertyNode& p : block ? block->properties : std::vector<PropertyNode>()) {
+        if (p.path != property)
+            continue;
+        if (p.value.kind == Value::Kind::String)
+            return p.value.text;
+        QStringList names;
+        for (const QByteArray& name : p.value.names)
+            names << QString::fromLatin1(name);
+        return p.value.kind == Value::Kind::Set ? names.join(QStringLiteral(", ")) : QString::fromLatin1(p.value.ident);
     }
     return std::nullopt;
 }

@@ -48,3 +48,6 @@ QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
 
 # One block made by each insert tool and by each gallery entry, and a Bézier preview half made.
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$build/tests/designer/editor/insert_screenshots" "$out"
+
+# The style pickers' opened lists and the two panels of "Ek Özellikler".
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$build/tests/designer/stylepickers/style_screenshots" "$out"

@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
-#include <QFontComboBox>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPainter>
@@ -244,31 +243,11 @@ void buildArrangeToolbar(QMainWindow& w, MainActions& a)
     mirror(bar, a.arkayaGonder, QStringLiteral("Arkaya Gönder"), symbolIcon(QStringLiteral("▼")));
 }
 
+// The text and colour controls join this toolbar with the editor (StyleToolbars).
 void buildTextToolbar(QMainWindow& w, MainActions& a)
 {
     QToolBar* bar = w.addToolBar(QStringLiteral("Yazı ve Renk"));
     bar->setObjectName(QStringLiteral("yaziBar"));
-    auto* fonts = new QFontComboBox(bar);
-    fonts->setCurrentFont(QFont(QStringLiteral("Arial")));
-    fonts->setEnabled(false);
-    bar->addWidget(fonts);
-    auto* size = new QComboBox(bar);
-    size->setEditable(true);
-    size->setToolTip(QStringLiteral("Yazı Boyu (mm)"));
-    size->setEnabled(false);
-    bar->addWidget(size);
-    tool(bar, a, QStringLiteral("Koyu (Bold)"), symbolIcon(QStringLiteral("B")));
-    tool(bar, a, QStringLiteral("Yatay (Italic)"), symbolIcon(QStringLiteral("I")));
-    tool(bar, a, QStringLiteral("Altı Çizili (Underline)"), symbolIcon(QStringLiteral("U")));
-    tool(bar, a, QStringLiteral("Üstü Çizili"), symbolIcon(QStringLiteral("S")));
-    bar->addSeparator();
-    tool(bar, a, QStringLiteral("Sola Daya"), symbolIcon(QStringLiteral("⇤")));
-    tool(bar, a, QStringLiteral("Ortala"), symbolIcon(QStringLiteral("↔")));
-    tool(bar, a, QStringLiteral("Sağa Daya"), symbolIcon(QStringLiteral("⇥")));
-    tool(bar, a, QStringLiteral("Yukarı Daya"), symbolIcon(QStringLiteral("⤒")));
-    tool(bar, a, QStringLiteral("Ortala"), symbolIcon(QStringLiteral("↕")));
-    tool(bar, a, QStringLiteral("Alta Daya"), symbolIcon(QStringLiteral("⤓")));
-    bar->addSeparator();
     mirror(bar, a.solaDondur, QStringLiteral("Sola 90 derece döndür"), symbolIcon(QStringLiteral("⟲")));
     mirror(bar, a.sagaDondur, QStringLiteral("Sağa 90 derece döndür"), symbolIcon(QStringLiteral("⟳")));
 }
@@ -276,9 +255,7 @@ void buildTextToolbar(QMainWindow& w, MainActions& a)
 void buildStyleAndInsertToolbars(QMainWindow& w, MainActions& a)
 {
     QToolBar* styles = w.addToolBar(QStringLiteral("Çizgi ve Dolgu"));
-    styles->setObjectName(QStringLiteral("stilBar"));
-    tool(styles, a, QStringLiteral("Çizgi"), symbolIcon(QStringLiteral("╱")));
-    tool(styles, a, QStringLiteral("Dolgu"), symbolIcon(QStringLiteral("■")));
+    styles->setObjectName(QStringLiteral("stilBar")); // the style pickers join it with the editor
     w.addToolBarBreak(Qt::TopToolBarArea);
     QToolBar* insert = w.addToolBar(QStringLiteral("Ekle"));
     insert->setObjectName(QStringLiteral("ekleBar"));

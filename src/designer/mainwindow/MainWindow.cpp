@@ -9,6 +9,7 @@
 #include "designer/mainwindow/ShellTexts.h"
 #include "designer/mainwindow/StartupSettings.h"
 #include "designer/mainwindow/StatusPanels.h"
+#include "designer/mainwindow/StyleToolbars.h"
 #include "designer/mainwindow/TileGlyphs.h"
 #include "designer/mainwindow/VisualStyles.h"
 #include "designer/mainwindow/WindowTitle.h"
@@ -204,6 +205,7 @@ void TForm1::connectEditor()
     new InsertToolSwitch(a, *e, this);
     connect(e, &TBlockEditor::blockNewInsert, this, &TForm1::refreshBlockPanels);
     refreshEditActions();
+    m_styleBars = new StyleToolbars(*this, *e);
 }
 
 // A pasted block lands 5 units right of and below where it was copied.

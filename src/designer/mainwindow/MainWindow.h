@@ -18,6 +18,7 @@ class TBlockEditor;
 namespace kalvora::app {
 
 class Autosave;
+class StyleToolbars;
 class TMenuGecmisi;
 struct RecoveredDesign;
 
@@ -44,6 +45,7 @@ public:
     BlockDocument* document() const;
     const MainActions& actions() const { return m_actions; }
     TMenuGecmisi& recentFiles() const { return *m_recent; }
+    StyleToolbars& styleToolbars() const { return *m_styleBars; }
     TBlockEditor& view() const { return *m_view; }
     QString printerPanel() const;
 
@@ -106,6 +108,7 @@ private:
     MainActions m_actions;
     TBlockEditor* m_view = nullptr;
     TMenuGecmisi* m_recent = nullptr;
+    StyleToolbars* m_styleBars = nullptr;
     std::unique_ptr<Autosave> m_autosave;
     QLabel* m_panels[3] = {};
     QString m_currentFileName;
