@@ -45,3 +45,7 @@ rm -rf "$recovery"
 # "Polygon" focused, "Line" and the barcode selected by Ctrl-clicks.
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
   "$build/tests/designer/editor/editor_screenshots" "$PWD/samples/sekiller.bed" "$out"
+
+# The settings dialog's pages, the picture export dialog and the main window in each visual style.
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+  "$build/tests/designer/mainwindow/settings_screenshots" "$PWD/samples/ornek-etiket.bed" "$out"
