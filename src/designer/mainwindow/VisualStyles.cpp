@@ -11,20 +11,21 @@ namespace {
 
 const QString SystemStyle = QStringLiteral("Sistem");
 
-// The colours of one style: the window and its bars, the fields, the buttons and the selection,
-// each with the text drawn on it.
+// The colours of one style: the window, its menu and status bars, the fields, the buttons and the
+// selection, each with the text drawn on it. Every window stays light, so that the toolbars' dark
+// symbols and the editor's rulers read the same in every style.
 struct StyleColors {
     const char* name;
     QRgb window, windowText;
-    QRgb bar, barText; // menu bar, toolbars, status bar, the chosen tab
+    QRgb bar, barText; // menu bar, status bar, the chosen tab
     QRgb base, text;
     QRgb button, buttonText;
     QRgb highlight, highlightedText;
 };
 
 constexpr StyleColors Styles[] = {
-    {"AMETHYSTKAMRI", 0x2E2438, 0xECE4F4, 0x4B3560, 0xFFFFFF, 0x241C2C, 0xF2ECF8, 0x3E3050, 0xF2ECF8, 0x9B6FD0,
-     0x000000},
+    {"AMETHYSTKAMRI", 0xF1ECF6, 0x2A1F36, 0x4B3560, 0xFFFFFF, 0xFFFFFF, 0x2A1F36, 0xE4DAEE, 0x2A1F36, 0x6E4A99,
+     0xFFFFFF},
     {"AQUALIGHTSLATE", 0xE6EEF2, 0x1C2B33, 0x2F6F88, 0xFFFFFF, 0xFFFFFF, 0x1C2B33, 0xD3E2E9, 0x1C2B33, 0x1F6F8F,
      0xFFFFFF},
     {"EMERALDLIGHTSLATE", 0xE6EFEA, 0x1B2B22, 0x22704A, 0xFFFFFF, 0xFFFFFF, 0x1B2B22, 0xD2E6DA, 0x1B2B22, 0x1C7348,
@@ -33,12 +34,12 @@ constexpr StyleColors Styles[] = {
      0xFFFFFF},
     {"LAVENDERCLASSICO", 0xF3F0F8, 0x2A2238, 0xD9CFEA, 0x2A2238, 0xFFFFFF, 0x2A2238, 0xE6DFF1, 0x2A2238, 0x7D5FB0,
      0xFFFFFF},
-    {"SAPPHIREKAMRI", 0x1B2433, 0xE3EAF5, 0x23395E, 0xFFFFFF, 0x141B27, 0xEAF0FA, 0x2A3750, 0xEAF0FA, 0x2F62B8,
+    {"SAPPHIREKAMRI", 0xEAF0F8, 0x14203A, 0x23395E, 0xFFFFFF, 0xFFFFFF, 0x14203A, 0xD9E3F1, 0x14203A, 0x2F62B8,
      0xFFFFFF},
     {"SLATECLASSICO", 0xECEEF0, 0x22272C, 0xC5CBD2, 0x22272C, 0xFFFFFF, 0x22272C, 0xDCE0E5, 0x22272C, 0x586878,
      0xFFFFFF},
-    {"SMOKEYQUARTZKAMRI", 0x2F2B29, 0xEDE7E2, 0x4A423D, 0xFFFFFF, 0x25211F, 0xF1ECE8, 0x3D3633, 0xF1ECE8, 0xB08D6E,
-     0x000000},
+    {"SMOKEYQUARTZKAMRI", 0xF0ECE8, 0x2B2522, 0x4A423D, 0xFFFFFF, 0xFFFFFF, 0x2B2522, 0xE2DBD4, 0x2B2522, 0x7A5C44,
+     0xFFFFFF},
 };
 
 const StyleColors* findStyle(const QString& name)
@@ -75,12 +76,13 @@ QPalette paletteOf(const StyleColors& s)
     return p;
 }
 
-// The bars and the chosen tab in the style's bar colour; the rest follows the palette.
+// The menu and status bars and the chosen tab in the style's bar colour; the rest follows the
+// palette.
 QString styleSheetOf(const StyleColors& s)
 {
     const QString bar = QColor(s.bar).name(), barText = QColor(s.barText).name();
     const QString highlight = QColor(s.highlight).name(), highlightedText = QColor(s.highlightedText).name();
-    return QStringLiteral("QMenuBar, QToolBar, QStatusBar { background: %1; color: %2; }"
+    return QStringLiteral("QMenuBar, QStatusBar { background: %1; color: %2; }"
                           "QMenuBar::item { background: transparent; color: %2; }"
                           "QMenuBar::item:selected, QMenu::item:selected { background: %3; color: %4; }"
                           "QStatusBar QLabel { color: %2; }"

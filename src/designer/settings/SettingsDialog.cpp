@@ -59,6 +59,7 @@ TAYARLAR::TAYARLAR(const DesignerSettings& settings, QWidget* parent) : QDialog(
 {
     setObjectName(QStringLiteral("AYARLAR"));
     setWindowTitle(QStringLiteral("Genel Ayarlar"));
+    setMinimumWidth(380);
     m_pages = new QTabWidget(this);
     m_pages->addTab(generalPage(), QStringLiteral("Genel"));
     m_pages->addTab(gridPage(), QStringLiteral("Izgara"));

@@ -74,7 +74,7 @@ TEST(VisualStylesTest, ChosenStyleIsKeptAcrossStarts)
         }
         ASSERT_NE(sapphire, nullptr);
         sapphire->trigger();
-        EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(0x1B2433));
+        EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(0xEAF0F8));
         EXPECT_EQ(QSettings(shell.environment.settingsFile, QSettings::IniFormat).value("Gorunum/Stil").toString(),
                   QStringLiteral("SAPPHIREKAMRI"));
     }
