@@ -1,6 +1,7 @@
 #include "designer/export/PictureExportDialog.h"
 
 #include "designer/export/ExportTexts.h"
+#include "designer/settings/DialogButtons.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -68,13 +69,7 @@ Tresimkaydetform::Tresimkaydetform(int screenDpi, int printerDpi, QWidget* paren
         m_quality->addItem(QLatin1String(mode));
     m_quality->setCurrentIndex(DefaultQuality);
 
-    auto* buttons = new QDialogButtonBox;
-    buttons->addButton(QStringLiteral("Tamam"), QDialogButtonBox::AcceptRole)
-        ->setAccessibleName(QStringLiteral("Tamam"));
-    buttons->addButton(QStringLiteral("Vazgeç"), QDialogButtonBox::RejectRole)
-        ->setAccessibleName(QStringLiteral("Vazgeç"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = tamamVazgecButtons(*this);
 
     auto* form = new QFormLayout(this);
     form->addRow(QStringLiteral("Dosya"), fileRow);

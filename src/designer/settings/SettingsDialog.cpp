@@ -1,6 +1,7 @@
 #include "designer/settings/SettingsDialog.h"
 
 #include "designer/settings/ColorButton.h"
+#include "designer/settings/DialogButtons.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -65,13 +66,7 @@ TAYARLAR::TAYARLAR(const DesignerSettings& settings, QWidget* parent) : QDialog(
     m_pages->addTab(gridPage(), QStringLiteral("Izgara"));
     m_pages->addTab(gripPage(), QStringLiteral("Tutamaç"));
     m_pages->addTab(rulerPage(), QStringLiteral("Cetvel"));
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("Tamam"), QDialogButtonBox::AcceptRole)
-        ->setAccessibleName(QStringLiteral("Tamam"));
-    buttons->addButton(QStringLiteral("Vazgeç"), QDialogButtonBox::RejectRole)
-        ->setAccessibleName(QStringLiteral("Vazgeç"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = tamamVazgecButtons(*this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pages);
     layout->addWidget(buttons);
