@@ -82,6 +82,8 @@ public:
     void setOnPaint(TBlockOnPaint handler) { m_onPaint = std::move(handler); }
     void SetRulerColor(const QColor& color) { m_rulerColor = color; }
     void SetGridColor(const QColor& color) { m_gridColor = color; }
+    const QColor& RulerColor() const { return m_rulerColor; }
+    const QColor& GridColor() const { return m_gridColor; }
 
     // Coordinates: page coordinates in document units <-> client pixels of the viewport.
     QPoint WorldToClient(double x, double y) const;

@@ -51,3 +51,7 @@ QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$build/tests/design
 
 # The style pickers' opened lists and the two panels of "Ek Özellikler".
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$build/tests/designer/stylepickers/style_screenshots" "$out"
+
+# The settings dialog's pages, the picture export dialog and the main window in each visual style.
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+  "$build/tests/designer/mainwindow/settings_screenshots" "$PWD/samples/ornek-etiket.bed" "$out"

@@ -54,6 +54,7 @@ void buildFileMenu(QMainWindow& w, MainActions& a)
     a.baskiGecmisi = add(m, QStringLiteral("Baskı Geçmişi..."));
     m->addSeparator();
     a.aciklama = add(m, QStringLiteral("Açıklama..."));
+    a.etiketResmi = add(m, QStringLiteral("Resim Olarak Kaydet..."));
     m->addSeparator();
     a.kapat = add(m, QStringLiteral("K&apat"));
 }
@@ -117,7 +118,7 @@ void buildSettingsAndUnitMenus(QMainWindow& w, MainActions& a)
     QMenu* settings = w.menuBar()->addMenu(QStringLiteral("&Ayarlar"));
     pending(a, settings, QStringLiteral("Sayfa-Etiket Ayarları"));
     pending(a, settings, QStringLiteral("Veri Bağlantısı"));
-    pending(a, settings, QStringLiteral("Ayarlar"));
+    a.ayarlar = add(settings, QStringLiteral("Ayarlar"));
     QMenu* unit = w.menuBar()->addMenu(QStringLiteral("&Birim"));
     a.birimMm = add(unit, QStringLiteral("mm"));
     a.birimInc = add(unit, QStringLiteral("Inc"));
@@ -278,8 +279,8 @@ void buildBlockMenu(QMainWindow& w, MainActions& a)
     a.blockMenu = new QMenu(&w);
     a.blockMenu->setAccessibleName(QStringLiteral("Nesne"));
     a.blockMenu->addActions({a.kes, a.kopyala, a.yapistir, a.sil});
-    for (const char* text : {"Özellikler", "Export"})
-        pending(a, a.blockMenu, QString::fromUtf8(text));
+    pending(a, a.blockMenu, QStringLiteral("Özellikler"));
+    a.disaAktar = add(a.blockMenu, QStringLiteral("Export"));
 }
 
 } // namespace

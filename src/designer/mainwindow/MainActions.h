@@ -24,6 +24,7 @@ struct MainActions {
     QAction* sayac = nullptr; // the counter tool of the insert toolbar
     QAction* aciklama = nullptr;
     QAction* kapat = nullptr;
+    QAction* etiketResmi = nullptr; // the whole label as a picture
     // "D&üzenle"
     QAction* geriAl = nullptr;
     QAction* tekrarla = nullptr;
@@ -52,6 +53,9 @@ struct MainActions {
     QAction* sagaDondur = nullptr;
     // The editor's context menu for the focused block.
     QMenu* blockMenu = nullptr;
+    QAction* disaAktar = nullptr; // "Export": the focused block as a picture
+    // "&Ayarlar"
+    QAction* ayarlar = nullptr;
     // "&Birim"
     QAction* birimMm = nullptr;
     QAction* birimInc = nullptr;

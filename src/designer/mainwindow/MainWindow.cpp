@@ -69,6 +69,8 @@ TForm1::TForm1(ShellEnvironment environment, ShellPrompts prompts, PrintCommands
     connectActions();
     connectZoom();
     connectEditor();
+    connectSettings();
+    connectExport();
     startAutosave();
 }
 
@@ -138,8 +140,6 @@ void TForm1::connectActions()
     connect(a.hakkinda, &QAction::triggered, this, &TForm1::showAbout);
     connect(m_recent, &TMenuGecmisi::onBasim, this,
             [this](const QString& path) { OpenDesign(path, OpenVariant::RecentMenu); });
-    connect(a.gorunum, &QActionGroup::triggered, this,
-            [this](QAction* item) { applyVisualStyle(item->text().remove(QLatin1Char('&')), m_systemStyle); });
 }
 
 void TForm1::connectZoom()
@@ -236,6 +236,7 @@ void TForm1::refreshEditActions()
     for (QAction* needsThree : {a.dikeyBosluk, a.yatayBosluk})
         needsThree->setEnabled(selected >= 3);
     a.ungrup->setEnabled(focused && focused->canUngroup());
+    a.disaAktar->setEnabled(focused || selected >= 1);
 }
 
 void TForm1::refreshBlockPanels()

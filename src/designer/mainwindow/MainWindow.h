@@ -19,6 +19,7 @@ namespace kalvora::app {
 
 class Autosave;
 class StyleToolbars;
+struct PictureSource;
 class TMenuGecmisi;
 struct RecoveredDesign;
 
@@ -75,6 +76,15 @@ public:
     void previewDesign();
     void showPrintHistory();
     void insertCounter();
+    // Reads the settings file and applies it to the view, the editor and the toolbar.
+    void ApplySettings();
+    // "Ayarlar": the settings dialog, then ApplySettings whichever button closed it.
+    void showSettingsDialog();
+    // "Export": the focused block as a picture; "Resim Olarak Kaydet...": the whole label.
+    void ExportSelectedBlock();
+    void exportLabel();
+    // Applies the visual style of that name and keeps it in the settings file.
+    void chooseVisualStyle(const QString& name);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -101,6 +111,10 @@ private:
     void startAutosave();
     void showStartupDialogs();
     void discardRecovery();
+    void connectSettings();
+    void applyRememberedStyle();
+    void connectExport();
+    void exportPicture(const PictureSource& source);
 
     ShellEnvironment m_env;
     ShellPrompts m_prompts;

@@ -36,7 +36,7 @@ void TForm1::discardRecovery()
 // After the first activation: recovery first; the start screen only when nothing was restored.
 void TForm1::showStartupDialogs()
 {
-    if (!offerRecovery() && readStartScreenVisible(m_env.settingsFile))
+    if (!offerRecovery() && readStartScreenVisible(m_env.settingsFile, m_env.systemSettingsFile))
         ShowStartScreen();
 }
 

@@ -81,6 +81,7 @@ ShellEnvironment ShellEnvironment::standard()
     const QString documents = documentsFolder();
     env.recentListFile = QDir(documents).filePath(texts::RecentListFileName);
     env.settingsFile = print::userSettingsFile();
+    env.systemSettingsFile = findDataFile(env.executableFolder, QStringLiteral("ayarlar.ini"));
     QStringList designFolders;
     for (const QString& data : dataFolders(env.executableFolder))
         designFolders << QDir(data).filePath(QStringLiteral("etiketler"));

@@ -26,6 +26,8 @@ struct ShellEnvironment {
     QString designFolder;     // where the open dialog starts
     QString saveFolder;       // where the save dialog starts
     QString recoveryFolder;   // where unsaved labels are kept against a crash; empty: not kept
+    // The shop's preset ayarlar.ini among the data files, read under the user's; may be missing.
+    QString systemSettingsFile;
     // Files the data source's password when the user saves a design; empty: the password is
     // only left out of the file.
     fileformat::PasswordKeeper keepPassword;

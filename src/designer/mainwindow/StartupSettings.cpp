@@ -1,5 +1,7 @@
 #include "designer/mainwindow/StartupSettings.h"
 
+#include "designer/settings/DesignerSettings.h"
+
 #include <QSettings>
 
 namespace kalvora::app {
@@ -8,11 +10,9 @@ namespace {
 const QString VisibleKey = QStringLiteral("BaslangicEkrani/Visible");
 }
 
-bool readStartScreenVisible(const QString& settingsFile)
+bool readStartScreenVisible(const QString& settingsFile, const QString& systemFile)
 {
-    const QSettings settings(settingsFile, QSettings::IniFormat);
-    const QString value = settings.value(VisibleKey, QStringLiteral("1")).toString().trimmed();
-    return value != QLatin1String("0") && value.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
+    return readDesignerSettings(settingsFile, systemFile).startScreen;
 }
 
 void writeStartScreenVisible(const QString& settingsFile, bool visible)
