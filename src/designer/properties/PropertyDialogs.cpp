@@ -1,8 +1,12 @@
 #include "designer/properties/PropertyDialogs.h"
 
+#include "designer/properties/CurvedTextProperties.h"
+#include "designer/properties/CurvedTextProperties.h"
 #include "designer/properties/GeneralProperties.h"
 #include "designer/properties/PropertyDialogPlacement.h"
 #include "designer/properties/RectProperties.h"
+#include "designer/properties/StretchTextProperties.h"
+#include "designer/properties/StretchTextProperties.h"
 #include "model/document/BlockDocument.h"
 #include "surface/BlockEditor.h"
 
@@ -18,6 +22,11 @@ std::unique_ptr<PropertyDialog> makePropertyDialog(DialogKind kind, const Source
     case DialogKind::RoundRect:
         return std::make_unique<RectProperties>(RectProperties::Shape::RoundRect, hooks, parent);
     case DialogKind::Ellipse: return std::make_unique<RectProperties>(RectProperties::Shape::Ellipse, hooks, parent);
+    case DialogKind::StretchText: return std::make_unique<StretchTextProperties>(hooks, parent);
+    case DialogKind::BezierText:
+        return std::make_unique<CurvedTextProperties>(CurvedTextProperties::Curve::Arch, hooks, parent);
+    case DialogKind::CurvedText:
+        return std::make_unique<CurvedTextProperties>(CurvedTextProperties::Curve::Bezier, hooks, parent);
     default: return nullptr;
     }
 }

@@ -81,6 +81,30 @@ void unwrap(QDialog& d)
     click(d, QStringLiteral("Sözcük Kaydır"));
 }
 
+void changeProportional(QDialog& d)
+{
+    showTab(d, QStringLiteral("Pozisyon "));
+    click(d, QStringLiteral("Orantılı"));
+}
+
+// The curve settings both curved texts have; the automatic distance and spacing start on.
+void changeCurve(QDialog& d)
+{
+    showTab(d, QStringLiteral("Pozisyon "));
+    click(d, QStringLiteral("Ters"));
+    setNumber(d, QStringLiteral("Harf Aralığı"), 7.5);
+    setNumber(d, QStringLiteral("Dışa Uzaklık"), 2.6);
+    click(d, QStringLiteral("Merkeze Uzaklık Otomatik"));
+    click(d, QStringLiteral("Harf Arası Otomatik"));
+}
+
+void changeArch(QDialog& d)
+{
+    click(d, QStringLiteral("Elips"));
+    click(d, QStringLiteral("Kılavuz Çizgisini Göster"));
+}
+
+const std::vector<Change> CurvedChanges{changePosition, changeFont, changeColours, typeText};
 const std::vector<Change> TextChanges{changePosition, changeFont, changeColours, changeAlignment, typeText};
 
 // The box at (12.5, 7.25) sized 30 x 15.5 turned by 15 degrees clockwise about its centre
@@ -88,32 +112,54 @@ const std::vector<Change> TextChanges{changePosition, changeFont, changeColours,
 constexpr const char* TurnedLeft = "15.01696";
 constexpr const char* TurnedTop = "3.63179";
 
-// `stroke`: the blue outline with the block's own opacity kept.
-std::vector<Expected> textExpected(const char* block, const char* caption, const char* style,
-                                   const char* stroke = "-16776961") // 0xFF0000FF
+std::vector<Expected> positionExpected(const char* block)
 {
     return {{block, "Left", TurnedLeft},
             {block, "Top", TurnedTop},
             {block, "Width", "30"},
             {block, "Height", "15.5"},
-            {block, "Angle", "15"},
-            {block, "EkranVeriText", "Merhaba"},
-            {block, "Stroke.Color", stroke},
-            {block, "Fill.Color", "-16744448"}, // 0xFF008000
-            {caption, "Text", "Merhaba"},
-            {caption, "EkranVeriText", "Merhaba"},
-            {caption, "FontFamily", "DejaVu Sans"},
+            {block, "Angle", "15"}};
+}
+
+// The font of the caption: DejaVu Sans 14, bold, italic and struck out, red.
+std::vector<Expected> fontExpected(const char* caption, const char* style)
+{
+    return {{caption, "FontFamily", "DejaVu Sans"},
             {caption, "FontSize", "14"},
             {caption, "FontStyle", style},
-            {caption, "Fill.Color", "-65536"}, // 0xFFFF0000
-            {caption, "TextAlign", "TextAlignFar"},
-            {caption, "VerticalTextAlign", "TextAlignFar"}};
+            {caption, "Fill.Color", "-65536"}}; // 0xFFFF0000
+}
+
+std::vector<Expected> curveExpected(const char* block)
+{
+    return {{block, "Ters", "True"},
+            {block, "HarfAralik", "7.5"},
+            {block, "Varalik", "3"}, // 2.6 rounded
+            {block, "VaralikOto", "False"},
+            {block, "HarfAralikOto", "False"},
+            {block, "BezierTextYazi", "Merhaba"},
+            {block, "EkranVeriText", "Merhaba"},
+            {block, "Fill.Color", "-16744448"}};
 }
 
 template <class T> std::vector<T> joined(std::vector<T> a, const std::vector<T>& b)
 {
     a.insert(a.end(), b.begin(), b.end());
     return a;
+}
+
+// `stroke`: the blue outline with the block's own opacity kept.
+std::vector<Expected> textExpected(const char* block, const char* caption, const char* style,
+                                   const char* stroke = "-16776961") // 0xFF0000FF
+{
+    return joined(joined(positionExpected(block), fontExpected(caption, style)),
+                  {{block, "EkranVeriText", "Merhaba"},
+                   {block, "Stroke.Color", stroke},
+                   {block, "Fill.Color", "-16744448"}, // 0xFF008000
+                   {caption, "Text", "Merhaba"},
+                   {caption, "EkranVeriText", "Merhaba"},
+                   {caption, "TextAlign", "TextAlignFar"},
+                   {caption, "VerticalTextAlign", "TextAlignFar"}});
 }
 
 constexpr const char* PlainStyle =
@@ -132,6 +178,22 @@ std::vector<Row> rows()
          textExpected("Yuvarlak", "YuvarlakYazi", BoldItalicStyle)},
         {"Ellipse", "Elips", Entry::DoubleClick, "TEllipse_ozellik", TextChanges,
          textExpected("Elips", "ElipsYazi", BoldItalicStyle)},
+        {"StretchText",
+         "Oto",
+         Entry::Toolbar,
+         "Totoyazi_ozellik",
+         {changePosition, changeFont, typeText, changeProportional},
+         joined(joined(positionExpected("Oto"), fontExpected("Oto", BoldItalicStyle)),
+                {{"Oto", "Text", "Merhaba"}, {"Oto", "EkranVeriText", "Merhaba"}, {"Oto", "Orantili", "True"}})},
+        {"BezierText", "Yay", Entry::DoubleClick, "Tbeziertext_ozellik",
+         joined(CurvedChanges, {changeCurve, changeArch}),
+         joined(joined(positionExpected("Yay"), fontExpected("YayYazi", PlainStyle)),
+                joined(curveExpected("Yay"), {{"Yay", "Tam", "True"},
+                                              {"Yay", "Kilavuz", "True"},
+                                              {"Yay", "Stroke.Color", "255"}}))}, // a transparent outline
+        {"CurvedText", "Egri", Entry::ContextMenu, "Tcurvedtext", joined(CurvedChanges, {changeCurve}),
+         joined(joined(positionExpected("Egri"), fontExpected("EgriYazi", PlainStyle)),
+                joined(curveExpected("Egri"), {{"Egri", "Stroke.Color", "-16776961"}}))},
         {"PlainBlockGeneral",
          "Genel",
          Entry::Toolbar,
@@ -156,13 +218,12 @@ TEST_P(PropertyDialogTest, ConfirmedDialogWritesEveryControl)
 {
     const Row& row = GetParam();
     QString opened;
-    onModalDialog([&](QDialog& d) {
+    open(QString::fromLatin1(row.block), row.entry, [&](QDialog& d) {
         opened = d.objectName();
         for (Change change : row.changes)
             change(d);
         click(d, QStringLiteral("&Tamam"));
     });
-    open(QString::fromLatin1(row.block), row.entry);
     EXPECT_EQ(opened, QString::fromLatin1(row.dialogClass));
     const QByteArray text = saved();
     for (const Expected& e : row.expected) {
@@ -181,12 +242,11 @@ TEST_P(PropertyDialogTest, UndoTakesBackTheWholeDialog)
 {
     const Row& row = GetParam();
     const QByteArray before = saved();
-    onModalDialog([&](QDialog& d) {
+    open(QString::fromLatin1(row.block), row.entry, [&](QDialog& d) {
         for (Change change : row.changes)
             change(d);
         click(d, QStringLiteral("&Tamam"));
     });
-    open(QString::fromLatin1(row.block), row.entry);
     ASSERT_TRUE(window->actions().geriAl->isEnabled());
     window->actions().geriAl->trigger();
     EXPECT_EQ(saved(), before);
@@ -196,12 +256,11 @@ TEST_P(PropertyDialogTest, CancelChangesNothing)
 {
     const Row& row = GetParam();
     const QByteArray before = saved();
-    onModalDialog([&](QDialog& d) {
+    open(QString::fromLatin1(row.block), row.entry, [&](QDialog& d) {
         for (Change change : row.changes)
             change(d);
         click(d, QStringLiteral("&Vazgeç"));
     });
-    open(QString::fromLatin1(row.block), row.entry);
     EXPECT_EQ(saved(), before);
 }
 
@@ -221,7 +280,7 @@ TEST_F(PropertyEdgeTest, PlainTextAndGalleryShapeOpenNoDialog)
                 modal->close();
             }
         });
-        open(QString::fromLatin1(name), Entry::DoubleClick);
+        trigger(QString::fromLatin1(name), Entry::DoubleClick);
         QApplication::processEvents();
         EXPECT_FALSE(dialogShown) << name;
     }
@@ -230,25 +289,23 @@ TEST_F(PropertyEdgeTest, PlainTextAndGalleryShapeOpenNoDialog)
 // Choosing a field acts at once: "&Vazgeç" leaves the block bound to that field name.
 TEST_F(PropertyEdgeTest, ChosenFieldStaysAfterCancel)
 {
-    onModalDialog([](QDialog& d) {
+    open(QStringLiteral("Kutu"), Entry::DoubleClick, [](QDialog& d) {
         showTab(d, QStringLiteral(" Kaynak "));
         click(d, QStringLiteral("Database"));
         chooseText(d, QStringLiteral("Alanlar:"), QStringLiteral("FIYAT"));
         click(d, QStringLiteral("&Vazgeç"));
     });
-    open(QStringLiteral("Kutu"), Entry::DoubleClick);
     EXPECT_EQ(block(QStringLiteral("Kutu")).DataVeriText, QStringLiteral("FIYAT"));
     EXPECT_FALSE(block(QStringLiteral("Kutu")).DataVeri);
 }
 
 TEST_F(PropertyEdgeTest, DatabaseSourceWritesTheFieldIntoTheCaption)
 {
-    onModalDialog([](QDialog& d) {
+    open(QStringLiteral("Kutu"), Entry::ContextMenu, [](QDialog& d) {
         click(d, QStringLiteral("Database"));
         chooseText(d, QStringLiteral("Alanlar:"), QStringLiteral("URUN"));
         click(d, QStringLiteral("&Tamam"));
     });
-    open(QStringLiteral("Kutu"), Entry::ContextMenu);
     const QByteArray text = saved();
     EXPECT_EQ(savedText(text, QStringLiteral("Kutu"), "DataVeri"), QStringLiteral("True"));
     EXPECT_EQ(savedText(text, QStringLiteral("Kutu"), "EkranVeri"), QStringLiteral("False"));
@@ -260,18 +317,17 @@ TEST_F(PropertyEdgeTest, WithoutDataSourceDatabaseCannotBeChosen)
 {
     window->document()->Paper().DataKullan = false;
     bool enabled = true;
-    onModalDialog([&](QDialog& d) {
+    open(QStringLiteral("Kutu"), Entry::DoubleClick, [&](QDialog& d) {
         enabled = control(d, QStringLiteral("Database"))->isEnabled();
         click(d, QStringLiteral("&Vazgeç"));
     });
-    open(QStringLiteral("Kutu"), Entry::DoubleClick);
     EXPECT_FALSE(enabled);
 }
 
 // "Script" shows the script in the memo and offers "Formül"; switching back shows the typed text.
 TEST_F(PropertyEdgeTest, ScriptSourceWritesTheScript)
 {
-    onModalDialog([](QDialog& d) {
+    open(QStringLiteral("Elips"), Entry::DoubleClick, [](QDialog& d) {
         showTab(d, QStringLiteral(" Kaynak "));
         typeMemo(d, QStringLiteral("Yazı"), QStringLiteral("elle"));
         click(d, QStringLiteral("Script"));
@@ -282,7 +338,6 @@ TEST_F(PropertyEdgeTest, ScriptSourceWritesTheScript)
         click(d, QStringLiteral("Script"));
         click(d, QStringLiteral("&Tamam"));
     });
-    open(QStringLiteral("Elips"), Entry::DoubleClick);
     const QByteArray text = saved();
     EXPECT_EQ(savedText(text, QStringLiteral("Elips"), "ScriptText"), QStringLiteral("1+2"));
     EXPECT_EQ(savedText(text, QStringLiteral("Elips"), "Script"), QStringLiteral("True"));
@@ -300,7 +355,7 @@ TEST_F(PropertyEdgeTest, FormatAndFormulaButtonsUseTheHooks)
         b.GFormat = QStringLiteral("#,##0.00");
         return true;
     };
-    onModalDialog([](QDialog& d) {
+    open(QStringLiteral("Kutu"), Entry::DoubleClick, [](QDialog& d) {
         click(d, QStringLiteral("Script"));
         typeMemo(d, QStringLiteral("Yazı"), QStringLiteral("2"));
         click(d, QStringLiteral("Formül"));
@@ -309,7 +364,6 @@ TEST_F(PropertyEdgeTest, FormatAndFormulaButtonsUseTheHooks)
                   QStringLiteral("#,##0.00"));
         click(d, QStringLiteral("&Tamam"));
     });
-    open(QStringLiteral("Kutu"), Entry::DoubleClick);
     const QByteArray text = saved();
     EXPECT_EQ(savedText(text, QStringLiteral("KutuYazi"), "Text"), QStringLiteral("2 + 1"));
     EXPECT_EQ(savedText(text, QStringLiteral("KutuYazi"), "GFormat"), QStringLiteral("#,##0.00"));
@@ -322,7 +376,7 @@ TEST_F(PropertyEdgeTest, EmptySizeBoxRefusesToClose)
     block(QStringLiteral("Kutu")).caption()->FontSize = 10.5;
     const QByteArray before = saved();
     QString message;
-    onModalDialog([&](QDialog& d) {
+    open(QStringLiteral("Kutu"), Entry::DoubleClick, [&](QDialog& d) {
         setNumber(d, QStringLiteral("X"), 40);
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -334,7 +388,6 @@ TEST_F(PropertyEdgeTest, EmptySizeBoxRefusesToClose)
         });
         click(d, QStringLiteral("&Tamam"));
     });
-    open(QStringLiteral("Kutu"), Entry::DoubleClick);
     EXPECT_EQ(message, properties::texts::SizeNotChosen);
     EXPECT_EQ(saved(), before);
 }

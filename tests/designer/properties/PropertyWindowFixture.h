@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+
+class QDialog;
 
 namespace kalvora::properties::testing {
 
@@ -24,8 +27,11 @@ protected:
     Block& block(const QString& name) const;
     QPoint centreOf(const QString& name) const;
     void focus(const QString& name);
-    // Opens the property dialog of the named block through `entry`.
-    void open(const QString& name, Entry entry);
+    // Opens the property dialog of the named block through `entry` and runs `work` on it.
+    void open(const QString& name, Entry entry, const std::function<void(QDialog&)>& work);
+    // The entry itself: a double-click on the block, or the toolbar button or the context menu
+    // entry for the focused block.
+    void trigger(const QString& name, Entry entry);
     QByteArray saved();
     // A property of a block in the saved text as written: words and strings as they are, numbers
     // printed; empty when it is not written.

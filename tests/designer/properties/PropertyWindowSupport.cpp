@@ -1,11 +1,14 @@
 #include "PropertyWindowFixture.h"
 
+#include "DialogDriver.h"
+
 #include "designer/mainwindow/DefaultLabel.h"
 #include "model/document/BlockDocument.h"
 #include "model/document/Root.h"
 #include "model/document/TextBlock.h"
 #include "model/fileformat/BlockClasses.h"
 #include "model/fileformat/DesignFile.h"
+#include "model/shapes/VertexShape.h"
 #include "surface/BlockEditor.h"
 
 #include <QAction>
@@ -38,6 +41,10 @@ void writeDesign(const QString& path)
         Block& b = *doc->root().child(doc->root().childCount() - 1);
         b.setBlockName(QString::fromLatin1(name));
         b.SetBounds(3 + (i % 4) * 22, 3 + (i / 4) * 14, 18, 10, 0, false);
+        if (auto* curve = dynamic_cast<VertexShape*>(&b)) { // a curve through the box's middle
+            for (const QPointF p : {QPointF(0, 0), QPointF(6, 10), QPointF(12, 0), QPointF(18, 10)})
+                curve->addVertex(p.x(), p.y());
+        }
         if (TextBlock* caption = b.caption(); caption && caption != &b)
             caption->setBlockName(QString::fromLatin1(name) + QStringLiteral("Yazi"));
         ++i;
@@ -81,21 +88,25 @@ void PropertyWindowFixture::focus(const QString& name)
     ASSERT_EQ(window->view().FocusedBlock(), &block(name));
 }
 
-void PropertyWindowFixture::open(const QString& name, Entry entry)
+void PropertyWindowFixture::open(const QString& name, Entry entry, const std::function<void(QDialog&)>& work)
+{
+    if (entry != Entry::DoubleClick)
+        focus(name); // before the dialog's work is queued: a click may run the event loop
+    onModalDialog(work);
+    trigger(name, entry);
+}
+
+void PropertyWindowFixture::trigger(const QString& name, Entry entry)
 {
     switch (entry) {
     case Entry::DoubleClick: QTest::mouseDClick(window->view().viewport(), Qt::LeftButton, {}, centreOf(name)); return;
     case Entry::Toolbar:
-        focus(name);
         for (QAction* a : window->findChild<QToolBar*>(QStringLiteral("standartBar"))->actions()) {
             if (a->text() == QStringLiteral("Nesne Özellikleri"))
                 return a->trigger();
         }
         FAIL() << "no toolbar button";
-    case Entry::ContextMenu:
-        focus(name);
-        window->actions().ozellikler->trigger();
-        return;
+    case Entry::ContextMenu: window->actions().ozellikler->trigger(); return;
     }
 }
 
