@@ -4,9 +4,12 @@
 #include "designer/properties/CurvedTextProperties.h"
 #include "designer/properties/GeneralProperties.h"
 #include "designer/properties/PropertyDialogPlacement.h"
+#include "designer/properties/PictureProperties.h"
 #include "designer/properties/RectProperties.h"
 #include "designer/properties/StretchTextProperties.h"
+#include "designer/properties/SymbolProperties.h"
 #include "designer/properties/StretchTextProperties.h"
+#include "designer/properties/SymbolProperties.h"
 #include "model/document/BlockDocument.h"
 #include "surface/BlockEditor.h"
 
@@ -27,6 +30,8 @@ std::unique_ptr<PropertyDialog> makePropertyDialog(DialogKind kind, const Source
         return std::make_unique<CurvedTextProperties>(CurvedTextProperties::Curve::Arch, hooks, parent);
     case DialogKind::CurvedText:
         return std::make_unique<CurvedTextProperties>(CurvedTextProperties::Curve::Bezier, hooks, parent);
+    case DialogKind::Symbol: return std::make_unique<SymbolProperties>(parent);
+    case DialogKind::Picture: return std::make_unique<PictureProperties>(parent);
     default: return nullptr;
     }
 }

@@ -13,19 +13,30 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
+
+#include <memory>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 namespace kalvora::properties::testing {
 
+// Waits for the dialog: filling it may run the event loop before it is shown (opening the data
+// source).
 void onModalDialog(const std::function<void(QDialog&)>& work)
 {
-    QTimer::singleShot(0, [work] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr) << "no dialog opened";
-        work(*dialog);
-    });
+    static constexpr int Tries = 200;
+    const auto attempt = std::make_shared<std::function<void(int)>>();
+    *attempt = [work, attempt](int left) {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            return work(*dialog);
+        if (left == 0) {
+            ADD_FAILURE() << "no dialog opened";
+            return;
+        }
+        QTimer::singleShot(10, [attempt, left] { (*attempt)(left - 1); });
+    };
+    QTimer::singleShot(0, [attempt] { (*attempt)(Tries); });
 }
 
 QWidget* control(QWidget& dialog, const QString& name)

@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTableWidget>
 #include <QTimer>
 
 using namespace kalvora;
@@ -102,6 +103,34 @@ void changeArch(QDialog& d)
 {
     click(d, QStringLiteral("Elips"));
     click(d, QStringLiteral("Kılavuz Çizgisini Göster"));
+}
+
+// The symbol dialog's place counts in halves.
+void changePlace(QDialog& d)
+{
+    setNumber(d, QStringLiteral("X"), 12.5);
+    setNumber(d, QStringLiteral("Y"), 7.5);
+    setNumber(d, QStringLiteral("Genişlik"), 30);
+    setNumber(d, QStringLiteral("Yükseklik"), 15.5);
+}
+
+void changeSymbol(QDialog& d)
+{
+    chooseText(d, QStringLiteral("Yazı Tipi"), QStringLiteral("DejaVu Sans"));
+    auto* grid = qobject_cast<QTableWidget*>(control(d, QStringLiteral("Karakterler")));
+    ASSERT_NE(grid, nullptr);
+    const int code = 0xD0; // "Ğ" in the single-byte texts of a design
+    grid->setCurrentCell((code - 32) / 3, (code - 32) % 3);
+    click(d, QStringLiteral("Orantılı"));
+}
+
+// "Orantılı" starts on, the mirrors off; "Gömülü" without a file keeps the picture it has.
+void changePicture(QDialog& d)
+{
+    for (const char* check : {"Orantılı", "Yatay Ayna", "Dikey Ayna", "Gömülü"})
+        click(d, QString::fromUtf8(check));
+    showTab(d, QStringLiteral("Pozisyon "));
+    changePosition(d);
 }
 
 const std::vector<Change> CurvedChanges{changePosition, changeFont, changeColours, typeText};
@@ -194,6 +223,27 @@ std::vector<Row> rows()
         {"CurvedText", "Egri", Entry::ContextMenu, "Tcurvedtext", joined(CurvedChanges, {changeCurve}),
          joined(joined(positionExpected("Egri"), fontExpected("EgriYazi", PlainStyle)),
                 joined(curveExpected("Egri"), {{"Egri", "Stroke.Color", "-16776961"}}))},
+        {"Symbol",
+         "Sembol",
+         Entry::DoubleClick,
+         "Tsemboloz",
+         {changePlace, changeSymbol},
+         {{"Sembol", "Left", "12.5"},
+          {"Sembol", "Top", "7.5"},
+          {"Sembol", "Width", "30"},
+          {"Sembol", "Height", "15.5"},
+          {"Sembol", "FontFamily", "DejaVu Sans"},
+          {"Sembol", "EkranVeriText", "Ğ"},
+          {"Sembol", "Orantili", "True"}}},
+        {"Picture",
+         "Resim",
+         Entry::Toolbar,
+         "Tresimozellik_form",
+         {changePicture},
+         joined(positionExpected("Resim"), {{"Resim", "Orantili", "False"},
+                                            {"Resim", "YatayAyna", "True"},
+                                            {"Resim", "DikeyAyna", "True"},
+                                            {"Resim", "EkranVeri", "False"}})},
         {"PlainBlockGeneral",
          "Genel",
          Entry::Toolbar,
