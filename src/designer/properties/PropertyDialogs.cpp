@@ -8,8 +8,10 @@
 #include "designer/properties/RectProperties.h"
 #include "designer/properties/StretchTextProperties.h"
 #include "designer/properties/SymbolProperties.h"
+#include "designer/richtext/RichTextEditor.h"
 #include "designer/properties/StretchTextProperties.h"
 #include "designer/properties/SymbolProperties.h"
+#include "designer/richtext/RichTextEditor.h"
 #include "model/document/BlockDocument.h"
 #include "surface/BlockEditor.h"
 
@@ -32,6 +34,7 @@ std::unique_ptr<PropertyDialog> makePropertyDialog(DialogKind kind, const Source
         return std::make_unique<CurvedTextProperties>(CurvedTextProperties::Curve::Bezier, hooks, parent);
     case DialogKind::Symbol: return std::make_unique<SymbolProperties>(parent);
     case DialogKind::Picture: return std::make_unique<PictureProperties>(parent);
+    case DialogKind::RichText: return std::make_unique<richtext::TForm5>(parent);
     default: return nullptr;
     }
 }
