@@ -74,11 +74,13 @@ QWidget* PictureProperties::buildPicturePage()
     m_preview->setFrameShape(QFrame::Box);
     m_preview->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_preview, 0, Qt::AlignHCenter);
-    auto* form = new QFormLayout;
-    m_fields = new QComboBox(page);
+    m_fieldRow = new QWidget(page);
+    auto* form = new QFormLayout(m_fieldRow);
+    form->setContentsMargins(0, 0, 0, 0);
+    m_fields = new QComboBox(m_fieldRow);
     m_fields->setAccessibleName(QStringLiteral("Alanlar:"));
     form->addRow(QStringLiteral("Alanlar:"), m_fields);
-    layout->addLayout(form);
+    layout->addWidget(m_fieldRow);
     connect(m_fields, &QComboBox::activated, this, &PictureProperties::chooseField);
     return page;
 }
@@ -125,7 +127,7 @@ void PictureProperties::showBlock(Block& block, const PaperOptions* paper)
     m_fields->setCurrentIndex(m_fields->findText(block.DataVeriText));
     const bool fields = !m_pictureFields.isEmpty();
     m_database->setVisible(fields);
-    m_fields->setVisible(fields);
+    m_fieldRow->setVisible(fields);
     if (!image)
         return;
     m_proportional->setChecked(image->Orantili);

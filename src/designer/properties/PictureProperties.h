@@ -44,6 +44,7 @@ private:
     QRadioButton* m_embedded = nullptr;
     QLineEdit* m_fileName = nullptr;
     QLabel* m_preview = nullptr;
+    QWidget* m_fieldRow = nullptr; // "Alanlar:", only with picture fields
     QComboBox* m_fields = nullptr;
     PositionGroup* m_position = nullptr;
     QList<PictureField> m_pictureFields;

@@ -26,11 +26,12 @@ public:
     bool edit(Block& block, const PaperOptions* paper, const std::function<void()>& beforeWrite = {});
 
     QTabWidget* tabs() const { return m_tabs; }
+    // Fills the controls from the block (and the data source of `paper`).
+    virtual void showBlock(Block& block, const PaperOptions* paper) = 0;
 
     void accept() override;
 
 protected:
-    virtual void showBlock(Block& block, const PaperOptions* paper) = 0;
     virtual void apply(Block& block) = 0;
     // A message when the dialog cannot apply what it shows; empty when it can.
     virtual QString refusal() const { return {}; }

@@ -5,6 +5,7 @@
 #include "model/text/rtf/RaisedText.h"
 #include "model/text/rtf/RtfReader.h"
 #include "model/text/rtf/RtfWriter.h"
+#include "surface/pickers/FontList.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -12,7 +13,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
-#include <QFontDatabase>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -83,11 +83,8 @@ void TForm5::buildFontBar(QToolBar& bar)
     bar.setToolButtonStyle(Qt::ToolButtonTextOnly);
     QAction* open = bar.addAction(QStringLiteral("Aç"));
     connect(open, &QAction::triggered, this, &TForm5::openFile);
-    m_fonts = new QComboBox(&bar);
+    m_fonts = new TGdiplusFontList(&bar);
     m_fonts->setAccessibleName(QStringLiteral("Yazı Tipi"));
-    QStringList families = QFontDatabase::families();
-    families.sort(Qt::CaseInsensitive);
-    m_fonts->addItems(families);
     bar.addWidget(m_fonts);
     connect(m_fonts, &QComboBox::textActivated, this, [this](const QString& family) {
         QTextCharFormat f;
@@ -262,8 +259,7 @@ void TForm5::showSelection()
     m_underline->setChecked(f.fontUnderline());
     m_strike->setChecked(f.fontStrikeOut());
     const QStringList families = f.fontFamilies().toStringList();
-    if (!families.isEmpty())
-        m_fonts->setCurrentText(families.first());
+    m_fonts->setFamily(families.isEmpty() ? m_edit->document()->defaultFont().family() : families.first());
     m_sizes->setEditText(QString::number(f.fontPointSize() > 0 ? f.fontPointSize() : m_edit->font().pointSizeF()));
     const Qt::Alignment a = m_edit->alignment() & Qt::AlignHorizontal_Mask;
     m_align[0]->setChecked(!(a & (Qt::AlignHCenter | Qt::AlignRight)));

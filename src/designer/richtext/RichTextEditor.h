@@ -9,6 +9,10 @@ class QTextCharFormat;
 class QTextEdit;
 class QToolBar;
 
+namespace kalvora {
+class TGdiplusFontList;
+}
+
 namespace kalvora::properties {
 class PositionGroup;
 }
@@ -47,7 +51,7 @@ private:
     void showSelection();
 
     QTextEdit* m_edit = nullptr;
-    QComboBox* m_fonts = nullptr;
+    TGdiplusFontList* m_fonts = nullptr;
     QComboBox* m_sizes = nullptr;
     QAction* m_bold = nullptr;
     QAction* m_italic = nullptr;
