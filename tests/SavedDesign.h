@@ -47,7 +47,7 @@ inline std::optional<double> savedReal(const QByteArray& designText, const QStri
     return std::nullopt;
 }
 
-// The value of a property as written, for identifiers, strings and sets (the set's names joined
+// The value of a property as written, for identifiers, booleans, strings and sets (the set's names joined
 // by ", "); nullopt when the block or the property is missing.
 inline std::optional<QString> savedWord(const QByteArray& designText, const QString& blockName, QByteArrayView property)
 {
@@ -58,6 +58,8 @@ inline std::optional<QString> savedWord(const QByteArray& designText, const QStr
             continue;
         if (p.value.kind == Value::Kind::String)
             return p.value.text;
+        if (p.value.kind == Value::Kind::True || p.value.kind == Value::Kind::False)
+            return p.value.kind == Value::Kind::True ? QStringLiteral("True") : QStringLiteral("False");
         QStringList names;
         for (const QByteArray& name : p.value.names)
             names << QString::fromLatin1(name);

@@ -201,7 +201,7 @@ void buildMainToolbar(QMainWindow& w, MainActions& a)
     mirror(bar, a.kopyala, QStringLiteral("Kopyala"), symbolIcon(QStringLiteral("❐")));
     mirror(bar, a.yapistir, QStringLiteral("Yapıştır"), symbolIcon(QStringLiteral("❏")));
     mirror(bar, a.sil, QStringLiteral("Sil"), symbolIcon(QStringLiteral("✕"), QColor(0xC0, 0, 0)));
-    tool(bar, a, QStringLiteral("Nesne Özellikleri"), symbolIcon(QStringLiteral("☰")));
+    a.nesneOzellikleri = tool(bar, a, QStringLiteral("Nesne Özellikleri"), symbolIcon(QStringLiteral("☰")), true);
     bar->addSeparator();
     a.buyut = tool(bar, a, QStringLiteral("Büyüt"), symbolIcon(QStringLiteral("+")), true);
     a.zoomBox = makeZoomBox(bar);
@@ -272,14 +272,14 @@ void buildStyleAndInsertToolbars(QMainWindow& w, MainActions& a)
     a.sayac = tool(insert, a, QStringLiteral("Sayaç"), symbolIcon(QStringLiteral("123")), true);
 }
 
-// The editor's context menu: the clipboard commands of the edit menu, and the property dialog and
-// picture export, shown disabled until they arrive.
+// The editor's context menu: the clipboard commands of the edit menu, the property dialog and
+// picture export.
 void buildBlockMenu(QMainWindow& w, MainActions& a)
 {
     a.blockMenu = new QMenu(&w);
     a.blockMenu->setAccessibleName(QStringLiteral("Nesne"));
     a.blockMenu->addActions({a.kes, a.kopyala, a.yapistir, a.sil});
-    pending(a, a.blockMenu, QStringLiteral("Özellikler"));
+    a.ozellikler = add(a.blockMenu, QStringLiteral("Özellikler"));
     a.disaAktar = add(a.blockMenu, QStringLiteral("Export"));
 }
 

@@ -53,7 +53,8 @@ struct MainActions {
     QAction* sagaDondur = nullptr;
     // The editor's context menu for the focused block.
     QMenu* blockMenu = nullptr;
-    QAction* disaAktar = nullptr; // "Export": the focused block as a picture
+    QAction* ozellikler = nullptr; // the property dialog of the selection
+    QAction* disaAktar = nullptr;  // "Export": the focused block as a picture
     // "&Ayarlar"
     QAction* ayarlar = nullptr;
     // "&Birim"
@@ -65,6 +66,7 @@ struct MainActions {
     // "Görünüm"
     QActionGroup* gorunum = nullptr;
     // First toolbar
+    QAction* nesneOzellikleri = nullptr; // the property dialog of the selection
     QAction* buyut = nullptr;
     QAction* kucult = nullptr;
     QAction* izgara = nullptr;

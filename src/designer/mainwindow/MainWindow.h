@@ -2,6 +2,7 @@
 
 #include "designer/mainwindow/MainActions.h"
 #include "designer/mainwindow/ShellEnvironment.h"
+#include "designer/properties/SourceHooks.h"
 #include "model/document/UnitType.h"
 
 #include <QMainWindow>
@@ -83,6 +84,10 @@ public:
     // "Export": the focused block as a picture; "Resim Olarak Kaydet...": the whole label.
     void ExportSelectedBlock();
     void exportLabel();
+    // The property dialog of the selection ("Nesne Özellikleri", "Özellikler", a double-click);
+    // the hooks are what its "Format" and "Formül" buttons open.
+    void editProperties();
+    properties::SourceHooks& propertyHooks() { return m_propertyHooks; }
     // Applies the visual style of that name and keeps it in the settings file.
     void chooseVisualStyle(const QString& name);
 
@@ -115,6 +120,7 @@ private:
     void applyRememberedStyle();
     void connectExport();
     void exportPicture(const PictureSource& source);
+    void connectProperties();
 
     ShellEnvironment m_env;
     ShellPrompts m_prompts;
@@ -124,6 +130,7 @@ private:
     TMenuGecmisi* m_recent = nullptr;
     StyleToolbars* m_styleBars = nullptr;
     std::unique_ptr<Autosave> m_autosave;
+    properties::SourceHooks m_propertyHooks;
     QLabel* m_panels[3] = {};
     QString m_currentFileName;
     QString m_systemStyle;

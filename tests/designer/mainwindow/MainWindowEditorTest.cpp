@@ -147,7 +147,7 @@ TEST_F(MainWindowEditorTest, ClickedBlockShowsItsGeometryAndNameUntilAClickOnEmp
     EXPECT_EQ(panel(2), QString());
 }
 
-// The clipboard commands and the export work on the focused block; the property dialog comes later.
+// The clipboard commands, the property dialog and the export work on the focused block.
 TEST_F(MainWindowEditorTest, RightPressOnTheFocusedBlockOpensTheBlockMenu)
 {
     QMenu* menu = window->actions().blockMenu;
@@ -165,8 +165,7 @@ TEST_F(MainWindowEditorTest, RightPressOnTheFocusedBlockOpensTheBlockMenu)
     for (int i = 0; i < captions.size(); ++i) {
         EXPECT_EQ(menu->actions()[i]->text(), captions[i]);
         EXPECT_EQ(accessible->child(i)->text(QAccessible::Name), captions[i]);
-        EXPECT_EQ(menu->actions()[i]->isEnabled(), captions[i] != QStringLiteral("Özellikler"))
-            << captions[i].toStdString();
+        EXPECT_TRUE(menu->actions()[i]->isEnabled()) << captions[i].toStdString();
     }
     menu->hide();
 }
