@@ -71,6 +71,7 @@ TForm1::TForm1(ShellEnvironment environment, ShellPrompts prompts, PrintCommands
     connectEditor();
     connectSettings();
     connectExport();
+    connectData();
     startAutosave();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "designer/data/ConnectionWizard.h"
 #include "designer/mainwindow/MainActions.h"
 #include "designer/mainwindow/ShellEnvironment.h"
 #include "model/document/UnitType.h"
@@ -18,6 +19,7 @@ class TBlockEditor;
 namespace kalvora::app {
 
 class Autosave;
+class FieldTree;
 class StyleToolbars;
 struct PictureSource;
 class TMenuGecmisi;
@@ -85,6 +87,13 @@ public:
     void exportLabel();
     // Applies the visual style of that name and keeps it in the settings file.
     void chooseVisualStyle(const QString& name);
+    // "Veri Bağlantısı" and "Veriler": the data dialog, the wizard when the source does not open.
+    void ShowDataDialog();
+    // The "Veritabanı" tree from the design's fields.
+    void BuildFieldTree();
+    FieldTree& fieldTree() const { return *m_fieldTree; }
+    // The connection wizard the data commands run; none until it is set.
+    void setConnectionWizard(ConnectionWizard wizard) { m_connectionWizard = std::move(wizard); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -115,6 +124,7 @@ private:
     void applyRememberedStyle();
     void connectExport();
     void exportPicture(const PictureSource& source);
+    void connectData();
 
     ShellEnvironment m_env;
     ShellPrompts m_prompts;
@@ -128,6 +138,8 @@ private:
     QString m_currentFileName;
     QString m_systemStyle;
     bool m_activated = false;
+    FieldTree* m_fieldTree = nullptr;
+    ConnectionWizard m_connectionWizard;
 };
 
 } // namespace kalvora::app
