@@ -3,6 +3,7 @@
 #include "data/Credentials.h"
 #include "data/SourceConnection.h"
 #include "data/SourceKind.h"
+#include "data/SqlDialect.h"
 #include "designer/data/BrowsePage.h"
 #include "designer/data/DataTexts.h"
 #include "designer/data/PagedRows.h"
@@ -17,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -33,13 +35,18 @@ QString joinedConnection(const PaperOptions& paper)
     return data::CredentialStore(data::CredentialStore::userFile()).join(paper.ConString);
 }
 
+data::SourceKind sourceKind(const QString& conString)
+{
+    return data::sourceKindOf(script::ConnectionString::parse(conString));
+}
+
 // The connection's kind as "Bağlantı Türü: " shows it; our own SQLite and PostgreSQL sources too.
 QString kindCaption(const QString& conString)
 {
     const QString caption = data::connectionKindCaption(conString);
     if (caption != u"Yok")
         return caption;
-    switch (data::sourceKindOf(script::ConnectionString::parse(conString))) {
+    switch (sourceKind(conString)) {
     case data::SourceKind::Sqlite: return QStringLiteral("SQLite");
     case data::SourceKind::PostgreSql: return QStringLiteral("PostgreSQL");
     default: return caption;
@@ -47,9 +54,8 @@ QString kindCaption(const QString& conString)
 }
 
 // Sources whose SQL takes LIMIT and OFFSET (file sources are read into SQLite).
-bool takesLimit(const QString& conString)
+bool takesLimit(data::SourceKind kind)
 {
-    const data::SourceKind kind = data::sourceKindOf(script::ConnectionString::parse(conString));
     return kind != data::SourceKind::Odbc && kind != data::SourceKind::SqlServer;
 }
 
@@ -68,7 +74,7 @@ Tveritabani2::Tveritabani2(PaperOptions& paper, QString baseFolder, ConnectionWi
 {
     setWindowTitle(datatexts::Caption);
     resize(720, 520);
-    m_rows = new PagedRows(m_connectionName, takesLimit(paper.ConString), this);
+    m_rows = new PagedRows(m_connectionName, this);
     m_pages = new QTabWidget;
     m_sort = new SortPage;
     m_browse = new BrowsePage(*m_rows);
@@ -211,11 +217,22 @@ void Tveritabani2::chooseTable(QListWidgetItem* item)
     m_choice.sortLines.clear();
     m_choice.filter.clear();
     m_choice.fields.clear();
-    const QSqlRecord record = QSqlDatabase::database(m_connectionName, false).record(m_choice.table);
-    for (int i = 0; i < record.count(); ++i)
-        m_choice.fields << record.fieldName(i);
+    m_choice.fields = tableFields(m_choice.table);
     regenerate(m_choice);
     showChoice();
+}
+
+QStringList Tveritabani2::tableFields(const QString& table) const
+{
+    // Through a query: the driver's own field listing takes a '.' in a file's name for a schema.
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    query.exec(data::statementFor(generatedSql(table, {}, QStringLiteral("1 = 0")).join(u'\n'),
+                                  sourceKind(m_paper.ConString)));
+    QStringList fields;
+    const QSqlRecord record = query.record();
+    for (int i = 0; i < record.count(); ++i)
+        fields << record.fieldName(i);
+    return fields;
 }
 
 void Tveritabani2::sortChanged()
@@ -242,7 +259,9 @@ void Tveritabani2::memoEdited()
 bool Tveritabani2::browse(const QString& prefix)
 {
     QString error;
-    const bool ok = m_connected && m_rows->setStatement(effectiveSql(m_choice), &error);
+    const data::SourceKind kind = sourceKind(m_paper.ConString);
+    const bool ok =
+        m_connected && m_rows->setStatement(data::statementFor(effectiveSql(m_choice), kind), takesLimit(kind), &error);
     if (!ok && m_connected)
         QMessageBox::critical(this, datatexts::ErrorCaption, datatexts::BrowseError + error);
     m_browse->showCount(prefix);

@@ -57,6 +57,7 @@ private:
     void showChoice();
     void showKind();
     void chooseTable(QListWidgetItem* item);
+    QStringList tableFields(const QString& table) const;
     void setCustomSql(bool custom);
     void sortChanged();
     void memoEdited();

@@ -22,13 +22,14 @@ QVariantList currentRow(const QSqlQuery& query, int columns)
 
 } // namespace
 
-PagedRows::PagedRows(QString connectionName, bool paged, QObject* parent)
-    : QAbstractTableModel(parent), m_connectionName(std::move(connectionName)), m_paged(paged)
+PagedRows::PagedRows(QString connectionName, QObject* parent)
+    : QAbstractTableModel(parent), m_connectionName(std::move(connectionName))
 {}
 
-bool PagedRows::setStatement(const QString& sql, QString* error)
+bool PagedRows::setStatement(const QString& sql, bool paged, QString* error)
 {
     beginResetModel();
+    m_paged = paged;
     m_blocks.clear();
     m_cursor = QSqlQuery();
     m_fields.clear();

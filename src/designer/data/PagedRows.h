@@ -19,12 +19,12 @@ public:
     static constexpr int BlockRows = 256;
     static constexpr std::size_t HeldBlocks = 4;
 
-    // Reads from the open Qt SQL connection `connectionName`; `paged` when it takes LIMIT/OFFSET.
-    PagedRows(QString connectionName, bool paged, QObject* parent = nullptr);
+    // Reads from the open Qt SQL connection `connectionName`.
+    explicit PagedRows(QString connectionName, QObject* parent = nullptr);
 
     // Runs the count query of `sql` and reads its field names; false with the driver's message,
-    // leaving the model empty.
-    bool setStatement(const QString& sql, QString* error);
+    // leaving the model empty. `paged` when the source takes LIMIT/OFFSET.
+    bool setStatement(const QString& sql, bool paged, QString* error);
     void clear();
 
     QStringList fieldNames() const { return m_fields; }
@@ -50,7 +50,7 @@ private:
     std::vector<QVariantList> readByCursor(qint64 number) const;
 
     QString m_connectionName;
-    bool m_paged;
+    bool m_paged = false;
     QString m_sql;
     QStringList m_fields;
     qint64 m_count = 0;

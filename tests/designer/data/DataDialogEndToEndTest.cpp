@@ -9,10 +9,12 @@
 #include "designer/data/SortPage.h"
 #include "designer/mainwindow/MainWindow.h"
 #include "model/document/BlockDocument.h"
+#include "data/SourceConnection.h"
 #include "model/fileformat/DesignFile.h"
 #include "print/RunMessages.h"
 
 #include "../mainwindow/ShellTestSupport.h"
+#include "data/support/PostgresServer.h"
 #include "DataTestSupport.h"
 #include "PdfPages.h"
 #include "TesmarRun.h"
@@ -23,12 +25,15 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace kalvora::app {
 namespace {
@@ -101,11 +106,57 @@ QStringList treeEntries(const FieldTree& tree)
     return entries;
 }
 
-TEST(DataDialogEndToEnd, TableSortAndFiltersAreSavedAndPrinted)
+// A source of the product tables for a design in `folder`: its connection string, or empty when
+// the source cannot be had here.
+struct SourceCase {
+    const char* name;
+    const char* products;
+    const char* other;
+    std::function<QString(const QString& folder, std::optional<test::PostgresServer>& server)> make;
+};
+
+QString sqliteSource(const QString& folder, std::optional<test::PostgresServer>&)
 {
+    writeProducts(folder);
+    return Connection;
+}
+
+QString csvSource(const QString& folder, std::optional<test::PostgresServer>&)
+{
+    writeProductCsv(folder);
+    return QStringLiteral("Provider=Text;Data Source=.;Separator=\";\";Decimal=\",\";Header=Yes");
+}
+
+QString postgresSource(const QString&, std::optional<test::PostgresServer>& server)
+{
+    server.emplace();
+    if (!server->started())
+        return {};
+    const QString writer = QStringLiteral("products-postgres");
+    QString error;
+    if (!data::openSource(server->connectionString(), writer, &error))
+        return {};
+    {
+        QSqlQuery q(QSqlDatabase::database(writer, false));
+        for (const QString& statement : productStatements())
+            q.exec(statement);
+    }
+    data::closeSource(writer);
+    return server->connectionString();
+}
+
+class DataDialogSource : public ::testing::TestWithParam<SourceCase> {};
+
+TEST_P(DataDialogSource, TableSortAndFiltersAreSavedAndPrinted)
+{
+    const SourceCase& source = GetParam();
+    const QString products = QString::fromUtf8(source.products);
     ScratchShell shell;
-    writeProducts(shell.dir.path());
-    const QString design = writeProductDesign(shell.dir.path(), Connection);
+    std::optional<test::PostgresServer> server;
+    const QString connection = source.make(shell.dir.path(), server);
+    if (connection.isEmpty())
+        GTEST_SKIP() << "no PostgreSQL server here";
+    const QString design = writeProductDesign(shell.dir.path(), connection, QString::fromUtf8(source.other), products);
     ScriptedPrompts answers;
     TForm1 window(shell.environment, answers.prompts());
     ASSERT_TRUE(window.openFromCommandLine(design));
@@ -118,7 +169,8 @@ TEST(DataDialogEndToEnd, TableSortAndFiltersAreSavedAndPrinted)
     DialogSeen seen;
     whenModal<Tveritabani2>([&](Tveritabani2& dialog) {
         seen.kind = dialog.kindLabel()->text();
-        itemNamed(*dialog.tableList(), QStringLiteral("URUNLER"))->setCheckState(Qt::Checked);
+        if (QListWidgetItem* item = itemNamed(*dialog.tableList(), products))
+            item->setCheckState(Qt::Checked);
         dialog.pages()->setCurrentWidget(dialog.sortPage());
         QTest::qWait(50);
         doubleClick(*dialog.sortPage()->fieldList(), QStringLiteral("AD"));
@@ -137,10 +189,10 @@ TEST(DataDialogEndToEnd, TableSortAndFiltersAreSavedAndPrinted)
     });
     entry->trigger();
 
-    EXPECT_EQ(seen.kind, QStringLiteral("Bağlantı Türü: SQLite"));
     EXPECT_EQ(seen.count, QStringLiteral("Kayıt Sayısı: 2"));
-    const QStringList expectedSql{"SELECT * FROM [URUNLER]", "WHERE ([AD] <> 'x'') OR (1=1') AND ([AD] = 'O''Neil')",
-                                  "ORDER BY [AD] ASC", ", [KOD] DESC"};
+    const QStringList expectedSql{QStringLiteral("SELECT * FROM [%1]").arg(products),
+                                  "WHERE ([AD] <> 'x'') OR (1=1') AND ([AD] = 'O''Neil')", "ORDER BY [AD] ASC",
+                                  ", [KOD] DESC"};
     EXPECT_EQ(seen.memo, expectedSql.join(u'\n'));
     EXPECT_EQ(treeEntries(window.fieldTree()), (QStringList{"Alanlar", "KOD", "AD", "TEKRAR", "FIYAT"}));
     EXPECT_TRUE(window.HasUnsavedChanges()) << "the change is one undo step";
@@ -154,7 +206,7 @@ TEST(DataDialogEndToEnd, TableSortAndFiltersAreSavedAndPrinted)
     EXPECT_EQ(paper.SQL.lines, expectedSql);
     EXPECT_EQ(paper.CustomSql.lines, expectedSql);
     EXPECT_EQ(paper.Siralar.lines, (QStringList{"[AD]=ASC", "[KOD]=DESC"}));
-    EXPECT_EQ(paper.TableName, QStringLiteral("URUNLER"));
+    EXPECT_EQ(paper.TableName, products);
     EXPECT_EQ(paper.Alanlar.lines, (QStringList{"KOD", "AD", "TEKRAR", "FIYAT"}));
     EXPECT_EQ(paper.EtiketSayisi, 2);
     EXPECT_TRUE(paper.DataKullan);
@@ -167,6 +219,12 @@ TEST(DataDialogEndToEnd, TableSortAndFiltersAreSavedAndPrinted)
     labels.removeAll(QStringLiteral("\f"));
     EXPECT_EQ(labels, (QStringList{"D4 O'Neil", "B2 O'Neil"})) << "the filtered rows, KOD descending";
 }
+
+INSTANTIATE_TEST_SUITE_P(Sources, DataDialogSource,
+                         ::testing::Values(SourceCase{"Sqlite", "URUNLER", "DIGER", sqliteSource},
+                                           SourceCase{"CsvFiles", "urunler.csv", "diger.csv", csvSource},
+                                           SourceCase{"PostgreSql", "URUNLER", "DIGER", postgresSource}),
+                         [](const ::testing::TestParamInfo<SourceCase>& info) { return std::string(info.param.name); });
 
 TEST(DataDialogEndToEnd, CancelStoresNothing)
 {

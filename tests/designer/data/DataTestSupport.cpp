@@ -10,6 +10,27 @@
 
 namespace kalvora::app::testing {
 
+QStringList productStatements()
+{
+    return {QStringLiteral(R"(CREATE TABLE "URUNLER" ("KOD" TEXT, "AD" TEXT, "TEKRAR" INTEGER, "FIYAT" REAL))"),
+            QStringLiteral(R"(INSERT INTO "URUNLER" VALUES ('A1', 'Elma', 2, 2.5), ('B2', 'O''Neil', 1, 10.25), )"
+                           R"(('C3', 'x'') OR (1=1', 1, 3.0), ('D4', 'O''Neil', 2, 1.5), ('E5', 'Armut', 1, 4.0))"),
+            QStringLiteral(R"(CREATE TABLE "DIGER" ("NO" INTEGER))"),
+            QStringLiteral(R"(INSERT INTO "DIGER" VALUES (7))")};
+}
+
+void writeProductCsv(const QString& folder)
+{
+    const auto write = [&](const char* name, const QByteArray& text) {
+        QFile file(QDir(folder).filePath(QLatin1String(name)));
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(text);
+    };
+    write("urunler.csv", "KOD;AD;TEKRAR;FIYAT\r\nA1;Elma;2;2,5\r\nB2;O'Neil;1;10,25\r\nC3;\"x') OR (1=1\";1;3\r\n"
+                         "D4;O'Neil;2;1,5\r\nE5;Armut;1;4\r\n");
+    write("diger.csv", "NO\r\n7\r\n");
+}
+
 QString writeProducts(const QString& folder)
 {
     const QString path = QDir(folder).filePath(QStringLiteral("urunler.sqlite"));
@@ -20,11 +41,8 @@ QString writeProducts(const QString& folder)
         db.setDatabaseName(path);
         db.open();
         QSqlQuery q(db);
-        q.exec(QStringLiteral("CREATE TABLE URUNLER (KOD TEXT, AD TEXT, TEKRAR INTEGER, FIYAT REAL)"));
-        q.exec(QStringLiteral("INSERT INTO URUNLER VALUES ('A1', 'Elma', 2, 2.5), ('B2', 'O''Neil', 1, 10.25), "
-                              "('C3', 'x'') OR (1=1', 1, 3.0), ('D4', 'O''Neil', 2, 1.5), ('E5', 'Armut', 1, 4.0)"));
-        q.exec(QStringLiteral("CREATE TABLE DIGER (NO INTEGER)"));
-        q.exec(QStringLiteral("INSERT INTO DIGER VALUES (7)"));
+        for (const QString& statement : productStatements())
+            q.exec(statement);
         q.finish();
         db.close();
     }
@@ -32,7 +50,8 @@ QString writeProducts(const QString& folder)
     return path;
 }
 
-QString writeProductDesign(const QString& folder, const QString& conString)
+QString writeProductDesign(const QString& folder, const QString& conString, const QString& other,
+                           const QString& products)
 {
     QString text = QStringLiteral(R"(object BlockDocument: BlockDocument
   UnitType = Millimeter
@@ -43,14 +62,14 @@ QString writeProductDesign(const QString& folder, const QString& conString)
   Paper.YaziciAdi = 'PDF'
   Paper.ConString = '%1'
   Paper.DataKullan = True
-  Paper.TableName = 'DIGER'
+  Paper.TableName = '%2'
   Paper.Tablolar.Strings = (
-    'DIGER'
-    'URUNLER')
+    '%2'
+    '%3')
   Paper.Alanlar.Strings = (
     'NO')
   Paper.SQL.Strings = (
-    'SELECT * FROM [DIGER]')
+    'SELECT * FROM [%2]')
   Paper.VeriSekli = daADo
   object Root
     object TextBlock
@@ -69,7 +88,7 @@ end
     const QString path = QDir(folder).filePath(QStringLiteral("urunler.bed"));
     QFile file(path);
     file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    file.write(text.arg(conString).toUtf8());
+    file.write(text.arg(QString(conString).replace(u'\'', QStringLiteral("''")), other, products).toUtf8());
     return path;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
@@ -13,13 +14,21 @@ class QMainWindow;
 
 namespace kalvora::app::testing {
 
-// Writes `folder`/urunler.sqlite with table URUNLER (KOD, AD, TEKRAR, FIYAT), five rows among
-// them O'Neil twice and "x') OR (1=1", and table DIGER (NO); returns the file's path.
+// The statements that make table URUNLER (KOD, AD, TEKRAR, FIYAT) with five rows, among them
+// O'Neil twice and "x') OR (1=1", and table DIGER (NO) with one row.
+QStringList productStatements();
+
+// Writes `folder`/urunler.sqlite with the product tables; returns the file's path.
 QString writeProducts(const QString& folder);
+// The same tables as `folder`/urunler.csv and `folder`/diger.csv (';' separated, header line).
+void writeProductCsv(const QString& folder);
 
 // A design on 80 x 10 mm labels, one column, whose text block shows DATA.KOD, a blank and
-// DATA.AD; its source is `conString`, table DIGER, query SELECT * FROM [DIGER].
-QString writeProductDesign(const QString& folder, const QString& conString);
+// DATA.AD; its source is `conString`, table `other`, query SELECT * FROM [other], and its
+// tables `other` and `products`.
+QString writeProductDesign(const QString& folder, const QString& conString,
+                           const QString& other = QStringLiteral("DIGER"),
+                           const QString& products = QStringLiteral("URUNLER"));
 
 // The entry of a menu of the window's menu bar, or null.
 QAction* menuItem(const QMainWindow& window, const QString& menu, const QString& text);

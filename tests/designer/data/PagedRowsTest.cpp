@@ -51,8 +51,9 @@ TEST_P(PagedRowsRead, ReadsAnyRowHoldingFewBlocks)
     ASSERT_TRUE(data::openSource(QStringLiteral("Provider=SQLite;Data Source=") + file, connection, &error))
         << error.toStdString();
     {
-        PagedRows rows(connection, GetParam().paged);
-        ASSERT_TRUE(rows.setStatement(QStringLiteral("SELECT * FROM [SAYILAR] ORDER BY [NO] DESC;"), &error))
+        PagedRows rows(connection);
+        ASSERT_TRUE(
+            rows.setStatement(QStringLiteral("SELECT * FROM [SAYILAR] ORDER BY [NO] DESC;"), GetParam().paged, &error))
             << error.toStdString();
         EXPECT_EQ(rows.recordCount(), Rows);
         EXPECT_EQ(rows.rowCount(), Rows);
@@ -66,7 +67,7 @@ TEST_P(PagedRowsRead, ReadsAnyRowHoldingFewBlocks)
         EXPECT_LE(rows.heldRows(), qint64(PagedRows::HeldBlocks) * PagedRows::BlockRows);
         EXPECT_FALSE(rows.value(Rows, 0).isValid());
 
-        EXPECT_FALSE(rows.setStatement(QStringLiteral("SELECT * FROM [YOK]"), &error));
+        EXPECT_FALSE(rows.setStatement(QStringLiteral("SELECT * FROM [YOK]"), GetParam().paged, &error));
         EXPECT_TRUE(error.contains(QStringLiteral("YOK"))) << error.toStdString();
         EXPECT_EQ(rows.rowCount(), 0);
         EXPECT_EQ(rows.columnCount(), 0);
