@@ -55,3 +55,6 @@ QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$build/tests/design
 # The settings dialog's pages, the picture export dialog and the main window in each visual style.
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
   "$build/tests/designer/mainwindow/settings_screenshots" "$PWD/samples/ornek-etiket.bed" "$out"
+
+# The data dialog's four pages (and "Gözat" filtered) and the "Veritabanı" tree, empty and filled.
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$build/tests/designer/data/data_screenshots" "$out"

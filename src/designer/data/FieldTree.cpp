@@ -22,7 +22,7 @@ void FieldTree::build(const QStringList& fields)
     const QStringList entries =
         fields.isEmpty() ? QStringList{datatexts::NotConnected, datatexts::ClickToConnect} : fields;
     for (const QString& entry : entries)
-        new QTreeWidgetItem(root, {entry});
+        (new QTreeWidgetItem(root, {entry}))->setToolTip(0, entry);
     root->setExpanded(true);
 }
 

@@ -17,7 +17,7 @@ namespace kalvora::app {
 class PagedRows final : public QAbstractTableModel {
 public:
     static constexpr int BlockRows = 256;
-    static constexpr std::size_t HeldBlocks = 4;
+    static constexpr std::size_t HeldBlocks = 2; // the visible rows may straddle two blocks
 
     // Reads from the open Qt SQL connection `connectionName`.
     explicit PagedRows(QString connectionName, QObject* parent = nullptr);

@@ -51,7 +51,7 @@ int main(int argc, char** argv)
     save(window, out, QStringLiteral("veritabani-agaci-bos.png"));
     window.openFromCommandLine(design);
 
-    PaperOptions& paper = window.document()->Paper();
+    kalvora::PaperOptions& paper = window.document()->Paper();
     Tveritabani2 dialog(paper, scratch.path(), {}, &window);
     dialog.tableList()->findItems(QStringLiteral("URUNLER"), Qt::MatchExactly).first()->setCheckState(Qt::Checked);
     dialog.sortPage()->setSortLines({QStringLiteral("[AD]=ASC"), QStringLiteral("[KOD]=DESC")});
