@@ -19,12 +19,14 @@
 #include "PdfPages.h"
 #include "TesmarRun.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableView>
@@ -241,6 +243,70 @@ TEST(DataDialogEndToEnd, CancelStoresNothing)
     window.actions().veriler->trigger();
     EXPECT_EQ(fileformat::SaveToTextStream(*window.document()), before);
     EXPECT_FALSE(window.HasUnsavedChanges());
+}
+
+TEST(DataDialogEndToEnd, UserQueryLocksTheTableAndSortPages)
+{
+    ScratchShell shell;
+    writeProducts(shell.dir.path());
+    ScriptedPrompts answers;
+    TForm1 window(shell.environment, answers.prompts());
+    ASSERT_TRUE(window.openFromCommandLine(writeProductDesign(shell.dir.path(), Connection)));
+    const QString query = QStringLiteral("SELECT KOD, AD FROM URUNLER WHERE TEKRAR = 2 -- iki adet");
+    bool pagesLocked = false, memoEditable = false;
+    QString count;
+    whenModal<Tveritabani2>([&](Tveritabani2& dialog) {
+        dialog.pages()->setCurrentIndex(2);
+        dialog.customSqlBox()->click();
+        pagesLocked = !dialog.pages()->widget(0)->isEnabled() && !dialog.sortPage()->isEnabled();
+        memoEditable = !dialog.memo()->isReadOnly();
+        dialog.memo()->setPlainText(query);
+        dialog.pages()->setCurrentWidget(dialog.browsePage());
+        count = dialog.browsePage()->countLabel()->text();
+        dialog.accept();
+    });
+    window.actions().veriler->trigger();
+    EXPECT_TRUE(pagesLocked);
+    EXPECT_TRUE(memoEditable);
+    EXPECT_EQ(count, QStringLiteral("Listelenen Satır Sayısı : 2"));
+    const PaperOptions& paper = window.document()->Paper();
+    EXPECT_TRUE(paper.OzelSql);
+    EXPECT_EQ(paper.SQL.lines, QStringList{query});
+    EXPECT_EQ(paper.Alanlar.lines, (QStringList{"KOD", "AD"}));
+    EXPECT_EQ(paper.EtiketSayisi, 2);
+}
+
+TEST(DataDialogEndToEnd, EditConnectionRunsTheWizardAndRefills)
+{
+    ScratchShell shell;
+    writeProducts(shell.dir.path());
+    ScriptedPrompts answers;
+    TForm1 window(shell.environment, answers.prompts());
+    ASSERT_TRUE(window.openFromCommandLine(writeProductDesign(shell.dir.path(), Connection)));
+    window.setConnectionWizard([](QWidget*, PaperOptions& paper) {
+        paper.TableName = QStringLiteral("URUNLER");
+        paper.SQL.lines = QStringList{QStringLiteral("SELECT * FROM [URUNLER]")};
+        paper.Alanlar.lines =
+            QStringList{QStringLiteral("KOD"), QStringLiteral("AD"), QStringLiteral("TEKRAR"), QStringLiteral("FIYAT")};
+        return true;
+    });
+    QString memo, count;
+    int checked = 0;
+    whenModal<Tveritabani2>([&](Tveritabani2& dialog) {
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+            if (button->text() == datatexts::EditConnection)
+                button->click();
+        memo = dialog.memo()->toPlainText();
+        count = dialog.browsePage()->countLabel()->text();
+        for (int i = 0; i < dialog.tableList()->count(); ++i)
+            if (dialog.tableList()->item(i)->checkState() == Qt::Checked)
+                checked = i + 1;
+        dialog.reject();
+    });
+    window.actions().veriler->trigger();
+    EXPECT_EQ(memo, QStringLiteral("SELECT * FROM [URUNLER]"));
+    EXPECT_EQ(count, QStringLiteral("Listelenen Satır Sayısı : 5"));
+    EXPECT_EQ(checked, 2) << "URUNLER, the second table, is the current one";
 }
 
 TEST(DataDialogEndToEnd, SourceThatDoesNotOpenShowsTheDriversMessage)
