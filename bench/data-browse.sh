@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The browse grid of the data dialog ("Veritabanı", page "Gözat") over a table of N rows in
 # SQLite and in PostgreSQL (a throw-away server on a Unix socket, tests/frontend/postgres-server.sh):
-# the time until the grid shows its first page, and the grid scrolled to the end in 200 jumps
-# with the most rows the model held and the process's largest resident memory.
+# the time from the statement being set on the shown, empty grid until it has painted its first
+# page (count_ms: the count query alone), and the grid scrolled to the end in 200 jumps with the
+# most rows the model held and the process's largest resident memory.
 #
 # Usage:  bench/data-browse.sh [N]          (default: 1000000)
 # Env:    BUILD_DIR=build   where data_browse_bench was built (scripts/build.sh data_browse_bench)
@@ -10,7 +11,7 @@
 #         PG=1              0 leaves PostgreSQL out
 #
 # Output, one line per source:
-#   source=<sqlite|postgresql> rows=<n> first_page_ms=<ms> scroll_200_jumps_ms=<ms> ms_per_jump=<ms>
+#   source=<sqlite|postgresql> rows=<n> count_ms=<ms> first_page_ms=<ms> scroll_200_jumps_ms=<ms> ms_per_jump=<ms>
 #   visible_rows=<r> held_rows_max=<rows> rss_before_kb=<kb> rss_max_kb=<kb> last_row_shown=<row>
 set -euo pipefail
 cd "$(dirname "$0")/.."
