@@ -3,6 +3,7 @@
 #include "data/QueryText.h"
 #include "data/Records.h"
 #include "data/SourceConnection.h"
+#include "data/SqlDialect.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -59,12 +60,13 @@ bool DataSet::startRecords(QString* error)
         sql.chop(1);
     if (filtered)
         sql = filteredQuery(sql, filter);
+    const SourceKind kind = sourceKindOf(script::ConnectionString::parse(connectionString));
     const QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     // Counted before the records are read: some drivers run one statement at a time.
-    const std::optional<qint64> count = countOf(db, sql);
+    const std::optional<qint64> count = countOf(db, statementFor(sql, kind));
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(orderedQuery(sql, indexFieldNames))) {
+    if (!query.exec(statementFor(orderedQuery(sql, indexFieldNames), kind))) {
         if (error)
             *error = query.lastError().text();
         return false;

@@ -40,10 +40,10 @@ bool OpenLabelData(const PaperOptions& paper, data::DataSet& data, QString* mess
     return false;
 }
 
-bool TestLabelData(const PaperOptions& paper, data::DataSet& data)
+bool TestLabelData(const PaperOptions& paper, data::DataSet& data, QString* error)
 {
     configure(paper, data);
-    return data.open(nullptr);
+    return data.open(error);
 }
 
 } // namespace kalvora::print

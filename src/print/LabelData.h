@@ -19,7 +19,8 @@ void PrepareLabelData(const PaperOptions& paper, data::DataSet& data);
 // "Veritabanına Ulaşılamadı !\rHata: " and the driver's message in `message`.
 bool OpenLabelData(const PaperOptions& paper, data::DataSet& data, QString* message);
 
-// Opens the data set with ConString and SQL whatever DataKullan says; false on any error.
-bool TestLabelData(const PaperOptions& paper, data::DataSet& data);
+// Opens the data set with ConString and SQL whatever DataKullan says; false on any error, with
+// the driver's message in `error` when given.
+bool TestLabelData(const PaperOptions& paper, data::DataSet& data, QString* error = nullptr);
 
 } // namespace kalvora::print

@@ -58,3 +58,5 @@ QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
 
 # Every page of the property dialogs and of "Zengin Yazı Editörü".
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$build/tests/designer/properties/property_screenshots" "$out"
+# The data dialog's four pages (and "Gözat" filtered) and the "Veritabanı" tree, empty and filled.
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$build/tests/designer/data/data_screenshots" "$out"

@@ -117,7 +117,7 @@ void buildSettingsAndUnitMenus(QMainWindow& w, MainActions& a)
 {
     QMenu* settings = w.menuBar()->addMenu(QStringLiteral("&Ayarlar"));
     pending(a, settings, QStringLiteral("Sayfa-Etiket Ayarları"));
-    pending(a, settings, QStringLiteral("Veri Bağlantısı"));
+    a.veriBaglantisi = add(settings, QStringLiteral("Veri Bağlantısı"));
     a.ayarlar = add(settings, QStringLiteral("Ayarlar"));
     QMenu* unit = w.menuBar()->addMenu(QStringLiteral("&Birim"));
     a.birimMm = add(unit, QStringLiteral("mm"));
@@ -215,7 +215,7 @@ void buildMainToolbar(QMainWindow& w, MainActions& a)
     a.cetvel = tool(bar, a, QStringLiteral("Cetvel Göster"), symbolIcon(QStringLiteral("⌶")), true);
     a.cetvel->setCheckable(true);
     a.cetvel->setChecked(true);
-    tool(bar, a, QStringLiteral("Veriler"), symbolIcon(QStringLiteral("DB")));
+    a.veriler = tool(bar, a, QStringLiteral("Veriler"), symbolIcon(QStringLiteral("DB")), true);
     bar->addSeparator();
     mirror(bar, a.geriAl, QStringLiteral("Geri Al"), symbolIcon(QStringLiteral("↶")));
     mirror(bar, a.tekrarla, QStringLiteral("Tekrarla"), symbolIcon(QStringLiteral("↷")));

@@ -57,6 +57,8 @@ struct MainActions {
     QAction* disaAktar = nullptr;  // "Export": the focused block as a picture
     // "&Ayarlar"
     QAction* ayarlar = nullptr;
+    QAction* veriBaglantisi = nullptr;
+    QAction* veriler = nullptr; // the first toolbar's button
     // "&Birim"
     QAction* birimMm = nullptr;
     QAction* birimInc = nullptr;

@@ -72,6 +72,7 @@ TForm1::TForm1(ShellEnvironment environment, ShellPrompts prompts, PrintCommands
     connectSettings();
     connectExport();
     connectProperties();
+    connectData();
     startAutosave();
 }
 

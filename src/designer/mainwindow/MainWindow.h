@@ -1,5 +1,6 @@
 #pragma once
 
+#include "designer/data/ConnectionWizard.h"
 #include "designer/mainwindow/MainActions.h"
 #include "designer/mainwindow/ShellEnvironment.h"
 #include "designer/properties/SourceHooks.h"
@@ -19,6 +20,7 @@ class TBlockEditor;
 namespace kalvora::app {
 
 class Autosave;
+class FieldTree;
 class StyleToolbars;
 struct PictureSource;
 class TMenuGecmisi;
@@ -90,6 +92,13 @@ public:
     properties::SourceHooks& propertyHooks() { return m_propertyHooks; }
     // Applies the visual style of that name and keeps it in the settings file.
     void chooseVisualStyle(const QString& name);
+    // "Veri Bağlantısı" and "Veriler": the data dialog, the wizard when the source does not open.
+    void ShowDataDialog();
+    // The "Veritabanı" tree from the design's fields.
+    void BuildFieldTree();
+    FieldTree& fieldTree() const { return *m_fieldTree; }
+    // The connection wizard the data commands run; none until it is set.
+    void setConnectionWizard(ConnectionWizard wizard) { m_connectionWizard = std::move(wizard); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -121,6 +130,7 @@ private:
     void connectExport();
     void exportPicture(const PictureSource& source);
     void connectProperties();
+    void connectData();
 
     ShellEnvironment m_env;
     ShellPrompts m_prompts;
@@ -135,6 +145,8 @@ private:
     QString m_currentFileName;
     QString m_systemStyle;
     bool m_activated = false;
+    FieldTree* m_fieldTree = nullptr;
+    ConnectionWizard m_connectionWizard;
 };
 
 } // namespace kalvora::app

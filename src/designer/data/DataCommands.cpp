@@ -1,0 +1,50 @@
+// The main window's data commands: "Veri Bağlantısı", "Veriler" and the "Veritabanı" tree.
+
+#include "designer/data/FieldTree.h"
+#include "designer/data/DataTexts.h"
+#include "designer/data/ShowDataDialog.h"
+#include "designer/mainwindow/MainWindow.h"
+#include "model/document/BlockDocument.h"
+#include "surface/BlockEditor.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QFileInfo>
+
+namespace kalvora::app {
+
+void TForm1::connectData()
+{
+    auto* dock = new QDockWidget(datatexts::TreeTitle, this);
+    dock->setObjectName(QStringLiteral("veritabaniDock"));
+    m_fieldTree = new FieldTree(dock);
+    dock->setWidget(m_fieldTree);
+    addDockWidget(Qt::LeftDockWidgetArea, dock);
+    connect(m_actions.veriBaglantisi, &QAction::triggered, this, &TForm1::ShowDataDialog);
+    connect(m_actions.veriler, &QAction::triggered, this, &TForm1::ShowDataDialog);
+    connect(m_fieldTree, &FieldTree::connectRequested, this, &TForm1::ShowDataDialog);
+    connect(m_view, &TBlockViewer::documentChanged, this, &TForm1::BuildFieldTree);
+    BuildFieldTree();
+}
+
+void TForm1::BuildFieldTree()
+{
+    const BlockDocument* doc = document();
+    m_fieldTree->build(doc ? doc->Paper().Alanlar.lines : QStringList());
+}
+
+void TForm1::ShowDataDialog()
+{
+    BlockDocument* doc = document();
+    if (!doc)
+        return;
+    DataDialogHooks hooks;
+    hooks.designFolder = m_currentFileName.isEmpty() ? QString() : QFileInfo(m_currentFileName).absolutePath();
+    hooks.wizard = m_connectionWizard;
+    hooks.beforeChange = [this] { m_view->SaveUndo(); };
+    hooks.showError = m_prompts.showError;
+    if (app::ShowDataDialog(this, doc->Paper(), hooks))
+        BuildFieldTree();
+}
+
+} // namespace kalvora::app

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QSqlQuery>
+#include <QStringList>
+
+#include <deque>
+#include <vector>
+
+namespace kalvora::app {
+
+// The rows of a statement for the browse grid, read on demand in blocks of BlockRows rows. The
+// row count comes from a count query; a block is read when the grid first asks for one of its
+// rows, through LIMIT/OFFSET where the source takes it, otherwise by walking the driver's
+// forward cursor (run again to go back). At most HeldBlocks blocks are kept, the least recently
+// used is dropped, so a table of a million rows holds no more than a table of a thousand.
+class PagedRows final : public QAbstractTableModel {
+public:
+    static constexpr int BlockRows = 256;
+    static constexpr std::size_t HeldBlocks = 2; // the visible rows may straddle two blocks
+
+    // Reads from the open Qt SQL connection `connectionName`.
+    explicit PagedRows(QString connectionName, QObject* parent = nullptr);
+
+    // Runs the count query of `sql` and reads its field names; false with the driver's message,
+    // leaving the model empty. `paged` when the source takes LIMIT/OFFSET.
+    bool setStatement(const QString& sql, bool paged, QString* error);
+    void clear();
+
+    QStringList fieldNames() const { return m_fields; }
+    qint64 recordCount() const { return m_count; }
+    // The value of a cell, read as the grid would.
+    QVariant value(qint64 row, int column) const;
+    // How many rows are in memory now.
+    qint64 heldRows() const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    struct Block {
+        qint64 number = -1;
+        std::vector<QVariantList> rows;
+    };
+    const Block& block(qint64 number) const;
+    std::vector<QVariantList> readBlock(qint64 number) const;
+    std::vector<QVariantList> readPage(qint64 number) const;
+    std::vector<QVariantList> readByCursor(qint64 number) const;
+
+    QString m_connectionName;
+    bool m_paged = false;
+    QString m_sql;
+    QStringList m_fields;
+    qint64 m_count = 0;
+    mutable std::deque<Block> m_blocks; // most recently used first
+    mutable QSqlQuery m_cursor;         // the forward cursor of a source without LIMIT
+    mutable qint64 m_cursorRow = 0;     // the row the cursor reads next
+};
+
+} // namespace kalvora::app
