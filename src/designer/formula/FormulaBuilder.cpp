@@ -157,8 +157,8 @@ void FormulaBuilder::tryExpression()
     script::ScriptContext context;
     context.record = m_record->record();
     const script::ScriptResult value = script::EvaluateScript(context, expression());
-    QString shown = value.ok() ? formulatexts::result(value.text)
-                               : formulatexts::error(value.error->message, value.error->position);
+    // A parse error's message names its position itself.
+    QString shown = value.ok() ? formulatexts::result(value.text) : value.error->message;
     if (!m_record->error().isEmpty())
         shown += u'\n' + QString(m_record->error()).replace(u'\r', u'\n');
     m_result->setText(shown);

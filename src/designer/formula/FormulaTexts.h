@@ -16,14 +16,6 @@ inline QString result(const QString& text)
     return QStringLiteral("Sonuç: ") + text;
 }
 
-// What "Dene" shows for an expression that gave no value; position is 1-based, 0 for none.
-inline QString error(const QString& message, int position)
-{
-    if (position <= 0)
-        return QStringLiteral("Hata: ") + message;
-    return QStringLiteral("Hata (%1. karakter): %2").arg(position).arg(message);
-}
-
 inline QString formatCaption()
 {
     return QStringLiteral("Formatlar");
