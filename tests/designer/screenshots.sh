@@ -55,3 +55,8 @@ QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$build/tests/design
 # The settings dialog's pages, the picture export dialog and the main window in each visual style.
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
   "$build/tests/designer/mainwindow/settings_screenshots" "$PWD/samples/ornek-etiket.bed" "$out"
+
+# The formula builder (with "Dene" on the sample data), the format dialog, and the barcode dialogs'
+# live sample and GS1 memo in a small host window.
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+  "$build/tests/designer/formula/formula_screenshots" "$PWD/samples" "$out"

@@ -35,7 +35,9 @@ QTreeWidget* vocabularyTree()
             item->setToolTip(0, item->text(1));
         }
     }
-    tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    tree->expandAll();
+    tree->setColumnWidth(0, 250);
+    tree->header()->setStretchLastSection(true);
     return tree;
 }
 
@@ -87,9 +89,9 @@ FormulaBuilder::FormulaBuilder(const QString& expression, const PaperOptions& pa
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_memo, 1);
     layout->addLayout(tryRow);
-    layout->addWidget(buildLists(paper), 2);
+    layout->addWidget(buildLists(paper), 3);
     layout->addWidget(buttons);
-    resize(640, 520);
+    resize(820, 560);
 }
 
 FormulaBuilder::~FormulaBuilder() = default;
