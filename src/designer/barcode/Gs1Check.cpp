@@ -8,16 +8,11 @@ namespace kalvora::dialogs {
 
 namespace {
 
-bool endsInCheckDigit(const QString& identifier)
-{
-    return identifier == u"00" || identifier == u"01" || identifier == u"02"
-           || (identifier.size() == 3 && identifier >= u"410" && identifier <= u"417");
-}
-
 std::optional<QChar> expectedCheckDigit(const QString& identifier, const QString& data, int fullLength)
 {
     const std::string digits = data.toStdString();
-    if (!endsInCheckDigit(identifier) || int(data.size()) != fullLength || !encoders::AllDigits(digits))
+    if (!encoders::gs1::endsInCheckDigit(identifier.toStdString()) || int(data.size()) != fullLength
+        || !encoders::AllDigits(digits))
         return std::nullopt;
     return QChar(encoders::Mod10CheckDigit(std::string_view(digits).substr(0, digits.size() - 1)));
 }
