@@ -59,4 +59,4 @@ QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
 # The formula builder (with "Dene" on the sample data), the format dialog, and the barcode dialogs'
 # live sample and GS1 memo in a small host window.
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
-  "$build/tests/designer/formula/formula_screenshots" "$PWD/samples" "$out"
+  "$build/tests/designer/formula/formula_screenshots" "$out"

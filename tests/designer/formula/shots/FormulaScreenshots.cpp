@@ -1,12 +1,13 @@
 // Pictures of the formula builder, the format dialog and the barcode dialogs' parts (the live
 // sample, the GS1 memo) in a small host window, for a person to look at
-// (tests/designer/screenshots.sh); not a test. Usage: formula_screenshots SAMPLES_FOLDER OUTPUT_FOLDER
+// (tests/designer/screenshots.sh); not a test. Usage: formula_screenshots OUTPUT_FOLDER
 
 #include "designer/barcode/BarcodeSample.h"
 #include "designer/barcode/Gs1Memo.h"
 #include "designer/formula/FormatDialog.h"
 #include "designer/formula/FormulaBuilder.h"
 #include "LabelDocument.h"
+#include "designer/formula/SampleData.h"
 #include "model/barcode/blocks/Barkod1D.h"
 
 #include <QApplication>
@@ -30,15 +31,6 @@ void save(QWidget& widget, const QString& folder, const QString& name)
     widget.grab().save(QDir(folder).filePath(name));
 }
 
-void useSampleData(PaperOptions& paper)
-{
-    paper.DataKullan = true;
-    paper.ConString = QStringLiteral("Provider=SQLite;Data Source=ornek-veri.sqlite;");
-    paper.SQL.lines = {QStringLiteral("SELECT * FROM [URUNLER]")};
-    paper.Alanlar.lines = {QStringLiteral("KOD"), QStringLiteral("AD"), QStringLiteral("FIYAT"),
-                           QStringLiteral("ADET")};
-}
-
 Barkod1D& addBarcode(BlockDocument& document, double left, TpsBarcodeSymbology tip, const QString& value)
 {
     auto owned = std::make_unique<Barkod1D>();
@@ -60,12 +52,12 @@ QGroupBox* framed(const QString& title, QWidget* inside)
     return box;
 }
 
-void shootBuilder(const QString& samples, const QString& out)
+void shootBuilder(const QString& out)
 {
     PaperOptions paper;
-    useSampleData(paper);
+    test::useSampleData(paper);
     FormulaBuilder builder(QStringLiteral("SOLUNADOLDUR(BUYUKHARF(DATA.AD), '*', 8) + ' ' + TLYAZ(DATA.FIYAT)"), paper,
-                           samples);
+                           test::sampleFolder);
     builder.functions()->expandAll();
     builder.functions()->setCurrentItem(builder.functions()->topLevelItem(10)->child(0));
     for (QPushButton* b : builder.findChildren<QPushButton*>())
@@ -119,11 +111,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // The number and date examples as a Turkish system shows them.
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-    if (argc < 3)
+    if (argc < 2)
         return 2;
-    const QString samples = QString::fromLocal8Bit(argv[1]);
-    const QString out = QString::fromLocal8Bit(argv[2]);
-    shootBuilder(samples, out);
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    shootBuilder(out);
     shootFormats(out);
     shootBarcodeParts(out);
     return 0;
