@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QDockWidget>
-#include <QFileInfo>
 
 namespace kalvora::app {
 
@@ -39,7 +38,7 @@ void TForm1::ShowDataDialog()
     if (!doc)
         return;
     DataDialogHooks hooks;
-    hooks.designFolder = m_currentFileName.isEmpty() ? QString() : QFileInfo(m_currentFileName).absolutePath();
+    hooks.designFolder = designFolder();
     hooks.wizard = m_connectionWizard;
     hooks.beforeChange = [this] { m_view->SaveUndo(); };
     hooks.showError = m_prompts.showError;

@@ -130,6 +130,7 @@ private:
     void connectExport();
     void exportPicture(const PictureSource& source);
     void connectProperties();
+    QString designFolder() const;
     void connectData();
 
     ShellEnvironment m_env;

@@ -147,4 +147,10 @@ const AiEntry* findApplicationIdentifier(std::string_view identifier)
     return nullptr;
 }
 
+bool endsInCheckDigit(std::string_view identifier)
+{
+    return identifier == "00" || identifier == "01" || identifier == "02"
+           || (identifier.size() == 3 && identifier >= "410" && identifier <= "417");
+}
+
 } // namespace kalvora::encoders::gs1

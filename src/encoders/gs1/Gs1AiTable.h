@@ -25,4 +25,8 @@ std::span<const AiEntry> applicationIdentifiers();
 // last character; nullptr when none does.
 const AiEntry* findApplicationIdentifier(std::string_view identifier);
 
+// Whether the identifier's data ends in a modulo-10 check digit: SSCC (00), GTIN (01, 02) and
+// the GLNs (410 to 417).
+bool endsInCheckDigit(std::string_view identifier);
+
 } // namespace kalvora::encoders::gs1

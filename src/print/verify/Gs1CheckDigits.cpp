@@ -10,12 +10,6 @@ namespace kalvora::print {
 
 namespace {
 
-bool endsInCheckDigit(std::string_view identifier)
-{
-    return identifier == "00" || identifier == "01" || identifier == "02"
-           || (identifier.size() == 3 && identifier >= "410" && identifier <= "417");
-}
-
 // The identifier at `at` and its table entry; nothing when no entry takes those digits.
 std::optional<std::pair<std::string, const encoders::gs1::AiEntry*>> identifierAt(const std::string& text,
                                                                                   std::size_t at)
@@ -44,7 +38,8 @@ std::optional<Gs1CheckDigitError> findGs1CheckDigitError(const QString& elements
                                                                : text.find(encoders::gs1::kGroupSeparator, at);
         end = std::min(end, text.size());
         const std::string data = text.substr(at, end - at);
-        if (endsInCheckDigit(id) && data.size() == std::size_t(entry->maxLength) && encoders::AllDigits(data)) {
+        if (encoders::gs1::endsInCheckDigit(id) && data.size() == std::size_t(entry->maxLength)
+            && encoders::AllDigits(data)) {
             const char expected = encoders::Mod10CheckDigit(std::string_view(data).substr(0, data.size() - 1));
             if (expected != data.back())
                 return Gs1CheckDigitError{QString::fromStdString(id), QChar(data.back()), QChar(expected)};

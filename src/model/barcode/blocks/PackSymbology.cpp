@@ -91,6 +91,12 @@ TpsBarcodeSymbology packSymbologyFor(TpsBarcodeSymbology type, const QString& va
     return type;
 }
 
+bool packSymbologyDrawn(TpsBarcodeSymbology type)
+{
+    const auto i = static_cast<std::size_t>(type);
+    return i < zintSymbologies.size() && zintSymbologies[i] != 0;
+}
+
 ZintRequest zintRequestFor(TpsBarcodeSymbology type, const QString& value, bool checkDigit)
 {
     ZintRequest request;

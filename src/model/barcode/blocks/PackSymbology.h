@@ -14,6 +14,10 @@ TpsBarcodeSymbology packSymbologyFor(TpsBarcodeSymbology type, const QString& va
 // The libzint request for a symbology and value, or a request with symbology 0 for the
 // symbologies libzint does not draw (bcNone, inverted and COOP 2 of 5,
 // Swiss and Canadian postal codes, OPC, SISAC, the generic 4-state value).
+// Whether `Barkod1D` draws the symbology; false for those zintRequestFor has no symbology for
+// (they draw the "Bu barkod tipi çizilemiyor" box).
+bool packSymbologyDrawn(TpsBarcodeSymbology type);
+
 ZintRequest zintRequestFor(TpsBarcodeSymbology type, const QString& value, bool checkDigit);
 
 } // namespace kalvora
