@@ -55,6 +55,7 @@ struct MainActions {
     QMenu* blockMenu = nullptr;
     QAction* disaAktar = nullptr; // "Export": the focused block as a picture
     // "&Ayarlar"
+    QAction* sayfaAyarlari = nullptr; // the page setup, also the toolbar's "Etiket ve Sayfa Ayarları"
     QAction* ayarlar = nullptr;
     // "&Birim"
     QAction* birimMm = nullptr;
