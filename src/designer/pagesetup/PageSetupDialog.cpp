@@ -145,7 +145,8 @@ void Tn_sayfa::connectFields()
 
 bool Tn_sayfa::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    // Shown, or back in front of another window: the document may have changed meanwhile.
+    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)
         reload();
     return QDialog::event(event);
 }
