@@ -55,3 +55,7 @@ QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$build/tests/design
 # The settings dialog's pages, the picture export dialog and the main window in each visual style.
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
   "$build/tests/designer/mainwindow/settings_screenshots" "$PWD/samples/ornek-etiket.bed" "$out"
+
+# The new label wizard's four pages and the page setup's two tabs.
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+  "$build/tests/designer/newlabel/newlabel_screenshots" "$PWD/samples/ornek-etiket.bed" "$out"
