@@ -1,5 +1,8 @@
 #include "designer/newlabel/GeometrySpins.h"
 
+#include "model/document/PaperOptions.h"
+#include "surface/sheet/SheetPicture.h"
+
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -14,6 +17,27 @@ namespace {
 constexpr double MaxLength = 5000;
 
 } // namespace
+
+surface::SheetGrid sheetGridOf(const PaperOptions& paper)
+{
+    return {
+        paper.Width,     paper.Height,      paper.EtiketYatayAralik, paper.EtiketDikeyAralik, paper.SolBosluk,
+        paper.UstBosluk, paper.EtiketSatir, paper.EtiketSutun,       paper.TamSayfaGenislik,  paper.TamSayfaYukseklik};
+}
+
+void showGrid(surface::TSayfaOzellikleri& p, const surface::SheetGrid& grid)
+{
+    p.setEtiketGenislik(grid.EtiketGenislik);
+    p.setEtiketYukseklik(grid.EtiketYukseklik);
+    p.setYarayAralik(grid.YarayAralik);
+    p.setDikeyAralik(grid.DikeyAralik);
+    p.setSolBosluk(grid.SolBosluk);
+    p.setUstBosluk(grid.UstBosluk);
+    p.setSatir(grid.Satir);
+    p.setSutun(grid.Sutun);
+    p.setSayfaGenislik(grid.SayfaGenislik);
+    p.setSayfaYukseklik(grid.SayfaYukseklik);
+}
 
 QDoubleSpinBox* lengthSpin(QWidget* parent, const QString& caption, const char* objectName, double value, double step,
                            double maximum)

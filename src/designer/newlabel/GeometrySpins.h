@@ -11,7 +11,20 @@ class QSpinBox;
 class QString;
 class QWidget;
 
+namespace kalvora {
+class PaperOptions;
+}
+namespace kalvora::surface {
+class TSayfaOzellikleri;
+}
+
 namespace kalvora::app {
+
+// The document's label sheet as the sheet picture draws it.
+surface::SheetGrid sheetGridOf(const PaperOptions& paper);
+
+// The picture takes the sheet: label size, gaps, margins, rows, columns and sheet size.
+void showGrid(surface::TSayfaOzellikleri& picture, const surface::SheetGrid& grid);
 
 // Decimals of the length spins: catalogue stocks are given to the micrometre, and a spin that
 // rounded them to a tenth would move every cell of a sheet.

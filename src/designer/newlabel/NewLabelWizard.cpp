@@ -2,6 +2,7 @@
 
 #include "designer/mainwindow/LabelPreview.h"
 #include "designer/newlabel/CustomSheetPage.h"
+#include "designer/newlabel/GeometrySpins.h"
 #include "designer/newlabel/PrinterPage.h"
 #include "designer/newlabel/StartPage.h"
 #include "designer/newlabel/StockPage.h"
@@ -24,13 +25,6 @@ namespace kalvora::app {
 namespace {
 
 enum Page { Default, Iki, Uc, Bes };
-
-surface::SheetGrid gridOf(const PaperOptions& paper)
-{
-    return {
-        paper.Width,     paper.Height,      paper.EtiketYatayAralik, paper.EtiketDikeyAralik, paper.SolBosluk,
-        paper.UstBosluk, paper.EtiketSatir, paper.EtiketSutun,       paper.TamSayfaGenislik,  paper.TamSayfaYukseklik};
-}
 
 } // namespace
 
@@ -136,7 +130,7 @@ void Tyeni_etiket_sihirbazi::chooseExistingDesign()
         return;
     m_existingDesign = path;
     const PaperOptions& paper = m_start->viewer()->document()->Paper();
-    m_custom->loadSheet(gridOf(paper));
+    m_custom->loadSheet(sheetGridOf(paper));
     m_custom->etiketSayisi()->setValue(paper.EtiketSayisi);
     m_custom->etiketTekrari()->setValue(paper.EtiketTekrarSayisi);
     m_custom->etiketKose()->setValue(m_custom->etiketKose()->minimum());

@@ -1,5 +1,6 @@
 #include "designer/newlabel/StockPage.h"
 
+#include "designer/newlabel/GeometrySpins.h"
 #include "designer/newlabel/StartPage.h"
 #include "surface/sheet/SheetPicture.h"
 
@@ -188,16 +189,8 @@ void StockPage::loadDetails()
 void StockPage::showStock(const data::LabelStock& s)
 {
     surface::TSayfaOzellikleri& p = *m_picture;
-    p.setEtiketGenislik(s.GENISLIK);
-    p.setEtiketYukseklik(s.YUKSEKLIK);
-    p.setYarayAralik(s.SUTUNARASI);
-    p.setDikeyAralik(s.SATIRARASI);
-    p.setSolBosluk(s.SOLBOSLUK);
-    p.setUstBosluk(s.USTBOSLUK);
-    p.setSatir(s.SATIR);
-    p.setSutun(s.SUTUN);
-    p.setSayfaGenislik(s.SAYFAGENISLIGI);
-    p.setSayfaYukseklik(s.SAYFAYUKSEKLIGI);
+    showGrid(p, {s.GENISLIK, s.YUKSEKLIK, s.SUTUNARASI, s.SATIRARASI, s.SOLBOSLUK, s.USTBOSLUK, s.SATIR, s.SUTUN,
+                 s.SAYFAGENISLIGI, s.SAYFAYUKSEKLIGI});
     p.setEtiketAdi(s.ADI);
     p.setSekilEllips(s.ShapeType == 1);
     p.setKose(int(s.EllipseWidth));

@@ -167,9 +167,7 @@ void Tn_sayfa::reload()
     m_loading = true;
     const PaperOptions& paper = m_document.Paper();
     setUnitSteps();
-    m_spins.load({paper.Width, paper.Height, paper.EtiketYatayAralik, paper.EtiketDikeyAralik, paper.SolBosluk,
-                  paper.UstBosluk, paper.EtiketSatir, paper.EtiketSutun, paper.TamSayfaGenislik,
-                  paper.TamSayfaYukseklik});
+    m_spins.load(sheetGridOf(paper));
     m_sayfaGenislik->setValue(paper.TamSayfaGenislik);
     m_sayfaYukseklik->setValue(paper.TamSayfaYukseklik);
     m_tekrarlananSayi->setValue(paper.EtiketTekrarSayisi);
@@ -212,16 +210,7 @@ void Tn_sayfa::refreshPicture()
     m_picture->setYon(surface::TSayfaYon::yDikey);
     const int row = m_picture->BaslangicSatir();
     const int column = m_picture->BaslangicSutun();
-    m_picture->setEtiketGenislik(grid.EtiketGenislik);
-    m_picture->setEtiketYukseklik(grid.EtiketYukseklik);
-    m_picture->setYarayAralik(grid.YarayAralik);
-    m_picture->setDikeyAralik(grid.DikeyAralik);
-    m_picture->setSolBosluk(grid.SolBosluk);
-    m_picture->setUstBosluk(grid.UstBosluk);
-    m_picture->setSatir(grid.Satir);
-    m_picture->setSutun(grid.Sutun);
-    m_picture->setSayfaGenislik(grid.SayfaGenislik);
-    m_picture->setSayfaYukseklik(grid.SayfaYukseklik);
+    showGrid(*m_picture, grid);
     m_picture->setEtiketSayisi(m_etiketSayisi->value());
     m_picture->setTekrarSayisi(m_tekrarlananSayi->value());
     m_picture->setYon(m_yatay->isChecked() ? surface::TSayfaYon::yYatay : surface::TSayfaYon::yDikey);
