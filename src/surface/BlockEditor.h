@@ -67,6 +67,8 @@ public:
 
     // The undo history: whole-document snapshots in the design's text form.
     void SaveUndo();
+    // A snapshot taken earlier, for a change that acts on the document over a while (a dialog).
+    void SaveUndo(QByteArray snapshot);
     void Undo();
     void Redo();
     bool CanUndo() const;

@@ -15,7 +15,12 @@ void TBlockEditor::SaveUndo()
 {
     if (!document())
         return;
-    m_history.save(fileformat::SaveToTextStream(*document()));
+    SaveUndo(fileformat::SaveToTextStream(*document()));
+}
+
+void TBlockEditor::SaveUndo(QByteArray snapshot)
+{
+    m_history.save(std::move(snapshot));
     emit historyChanged();
 }
 

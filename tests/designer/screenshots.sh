@@ -64,3 +64,6 @@ QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$build/tests/design
 # live sample and GS1 memo in a small host window.
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
   "$build/tests/designer/formula/formula_screenshots" "$out"
+# The new label wizard's four pages and the page setup's two tabs.
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+  "$build/tests/designer/newlabel/newlabel_screenshots" "$PWD/samples/ornek-etiket.bed" "$out"

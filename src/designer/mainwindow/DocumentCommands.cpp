@@ -2,6 +2,8 @@
 
 #include "designer/mainwindow/MainWindow.h"
 
+#include "data/LabelCatalogue.h"
+#include "designer/mainwindow/DataFolder.h"
 #include "designer/mainwindow/DefaultLabel.h"
 #include "designer/mainwindow/RecentFilesMenu.h"
 #include "designer/mainwindow/ShellTexts.h"
@@ -10,6 +12,7 @@
 #include "model/document/BlockDocument.h"
 #include "model/fileformat/DesignFile.h"
 #include "model/fileformat/ReadError.h"
+#include "print/PrinterBinding.h"
 #include "surface/BlockEditor.h"
 
 #include <QApplication>
@@ -89,11 +92,43 @@ void TForm1::newLabel()
         QApplication::beep();
     if (!askToSaveChanges(texts::SaveChangesBeforeReplacing))
         return;
+    const std::optional<NewLabelChoice> choice = m_prompts.newLabelWizard(this, newLabelWizardSetup());
+    if (!choice)
+        return;
     m_currentFileName.clear();
     ClearUndoHistory();
     m_view->SetDocument(makeDefaultLabel());
-    bindStartupPrinter();
+    m_view->SetUnitType(UnitType::Millimeter);
+    if (!choice->existingDesign.isEmpty())
+        startFromDesign(choice->existingDesign);
+    if (BlockDocument* doc = document())
+        applyNewLabelChoice(*doc, *choice);
+    refreshPrinterPanel();
     m_view->ResetView();
+}
+
+NewLabelWizardSetup TForm1::newLabelWizardSetup() const
+{
+    NewLabelWizardSetup setup;
+    setup.cataloguePath = data::findLabelCatalogue(dataFolders(m_env.executableFolder));
+    setup.designFolder = m_env.designFolder;
+    setup.printers = print::printerNames();
+    setup.defaultPrinter = print::defaultPrinterName();
+    setup.chooseDesign = m_prompts.chooseDesignToOpen;
+    return setup;
+}
+
+// The existing design a new label starts from. The new label stays unnamed, so that saving it
+// asks for a name instead of overwriting the design it came from.
+void TForm1::startFromDesign(const QString& path)
+{
+    try {
+        m_view->LoadFromFile(path);
+    } catch (const fileformat::ReadError& e) {
+        m_prompts.showError(this, e.message());
+        m_view->SetDocument(makeDefaultLabel());
+    }
+    ClearUndoHistory();
 }
 
 bool TForm1::writeDesign(const QString& path)

@@ -116,7 +116,7 @@ void buildInsertMenu(QMainWindow& w, MainActions& a)
 void buildSettingsAndUnitMenus(QMainWindow& w, MainActions& a)
 {
     QMenu* settings = w.menuBar()->addMenu(QStringLiteral("&Ayarlar"));
-    pending(a, settings, QStringLiteral("Sayfa-Etiket Ayarları"));
+    a.sayfaAyarlari = add(settings, QStringLiteral("Sayfa-Etiket Ayarları"));
     a.veriBaglantisi = add(settings, QStringLiteral("Veri Bağlantısı"));
     a.ayarlar = add(settings, QStringLiteral("Ayarlar"));
     QMenu* unit = w.menuBar()->addMenu(QStringLiteral("&Birim"));
@@ -208,7 +208,7 @@ void buildMainToolbar(QMainWindow& w, MainActions& a)
     bar->addWidget(a.zoomBox);
     a.kucult = tool(bar, a, QStringLiteral("Küçült"), symbolIcon(QStringLiteral("−")), true);
     bar->addSeparator();
-    tool(bar, a, QStringLiteral("Etiket ve Sayfa Ayarları"), symbolIcon(QStringLiteral("▦")));
+    mirror(bar, a.sayfaAyarlari, QStringLiteral("Etiket ve Sayfa Ayarları"), symbolIcon(QStringLiteral("▦")));
     a.izgara = tool(bar, a, QStringLiteral("Izgara göster"), symbolIcon(QStringLiteral("#")), true);
     a.izgara->setCheckable(true);
     a.izgara->setChecked(true);

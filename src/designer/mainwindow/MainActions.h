@@ -56,6 +56,7 @@ struct MainActions {
     QAction* ozellikler = nullptr; // the property dialog of the selection
     QAction* disaAktar = nullptr;  // "Export": the focused block as a picture
     // "&Ayarlar"
+    QAction* sayfaAyarlari = nullptr; // the page setup, also the toolbar's "Etiket ve Sayfa Ayarları"
     QAction* ayarlar = nullptr;
     QAction* veriBaglantisi = nullptr;
     QAction* veriler = nullptr; // the first toolbar's button

@@ -1,3 +1,4 @@
+#include "designer/pagesetup/PageSetupCommand.h"
 #include "designer/mainwindow/MainWindow.h"
 
 #include "designer/mainwindow/AboutDialog.h"
@@ -131,6 +132,7 @@ void TForm1::connectActions()
     connect(a.kaydet, &QAction::triggered, this, &TForm1::saveDesign);
     connect(a.farkliKaydet, &QAction::triggered, this, &TForm1::saveDesignAs);
     connect(a.aciklama, &QAction::triggered, this, &TForm1::editDescription);
+    connect(a.sayfaAyarlari, &QAction::triggered, this, [this] { ShowPageSetup(*m_view, this); });
     connect(a.kapat, &QAction::triggered, this, &QWidget::close);
     a.yazdir->setEnabled(bool(m_printing.printDialog));
     a.onIzleme->setEnabled(bool(m_printing.preview));

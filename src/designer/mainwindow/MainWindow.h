@@ -115,6 +115,8 @@ private:
     bool askToSaveChanges(const QString& question);
     bool loadDesign(const QString& path);
     void openChosenDesign(const QString& path, bool resetZoom);
+    NewLabelWizardSetup newLabelWizardSetup() const;
+    void startFromDesign(const QString& path);
     bool writeDesign(const QString& path);
     void setTitleFor(const QString& path);
     void refreshPrinterPanel();

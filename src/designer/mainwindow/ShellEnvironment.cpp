@@ -111,6 +111,7 @@ ShellPrompts ShellPrompts::standard()
         QMessageBox::critical(parent, texts::ErrorCaption, text);
     };
     prompts.chooseRecovered = askRecovery;
+    prompts.newLabelWizard = runNewLabelWizard;
     return prompts;
 }
 

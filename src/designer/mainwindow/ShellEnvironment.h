@@ -1,11 +1,13 @@
 #pragma once
 
+#include "designer/newlabel/NewLabelWizard.h"
 #include "model/fileformat/DesignFile.h"
 
 #include <QMessageBox>
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -57,6 +59,8 @@ struct ShellPrompts {
     // The recovery files found at start: the index of the one to restore, -1 for none; the ones
     // the user deleted are gone from the list.
     std::function<int(QWidget* parent, std::vector<RecoveredDesign>& designs)> chooseRecovered;
+    // The new label wizard; nullopt when it was cancelled.
+    std::function<std::optional<NewLabelChoice>(QWidget* parent, const NewLabelWizardSetup& setup)> newLabelWizard;
 
     static ShellPrompts standard();
 };

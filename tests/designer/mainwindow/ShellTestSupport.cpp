@@ -51,6 +51,12 @@ ShellPrompts ScriptedPrompts::prompts()
         return description.value_or(DescriptionAnswer{2, text});
     };
     p.showError = [this](QWidget*, const QString& message) { errors << message; };
+    // The wizard finished at once: a blank label on the default printer.
+    p.newLabelWizard = [](QWidget*, const NewLabelWizardSetup& setup) {
+        NewLabelChoice choice;
+        choice.printer = setup.defaultPrinter;
+        return std::optional<NewLabelChoice>(choice);
+    };
     return p;
 }
 
