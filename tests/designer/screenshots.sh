@@ -55,3 +55,7 @@ QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$build/tests/design
 # The settings dialog's pages, the picture export dialog and the main window in each visual style.
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
   "$build/tests/designer/mainwindow/settings_screenshots" "$PWD/samples/ornek-etiket.bed" "$out"
+
+# Every page of the connection wizard (the SQLite, text and dBase pages on sample rows) and the
+# data-link dialog.
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$build/tests/designer/data/wizard/wizard_screenshots" "$out"
