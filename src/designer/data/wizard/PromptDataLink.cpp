@@ -29,17 +29,19 @@ struct LinkKind {
     data::SourceKind kind;
     const char16_t* caption;
     const char16_t* provider;
+    const char16_t* keys; // the fields the kind reads, separated by '|'
 };
 
 constexpr std::array<LinkKind, 8> LinkKinds{{
-    {data::SourceKind::Sqlite, u"SQLite", u"SQLite"},
-    {data::SourceKind::PostgreSql, u"PostgreSQL", u"PostgreSQL"},
-    {data::SourceKind::SqlServer, u"Microsoft SQL Server (FreeTDS)", u"SQLOLEDB.1"},
-    {data::SourceKind::Odbc, u"ODBC Veri Kaynağı", u"MSDASQL.1"},
-    {data::SourceKind::Access, u"Microsoft Access", u"Microsoft.Jet.OLEDB.4.0"},
-    {data::SourceKind::Excel, u"Microsoft Excel", u"Microsoft.ACE.OLEDB.12.0"},
-    {data::SourceKind::TextFiles, u"Yazı Dosyası", u"Text"},
-    {data::SourceKind::Dbase, u"Dbase", u"Microsoft.Jet.OLEDB.4.0"},
+    {data::SourceKind::Sqlite, u"SQLite", u"SQLite", u"Data Source"},
+    {data::SourceKind::PostgreSql, u"PostgreSQL", u"PostgreSQL", u"Data Source|Port|Initial Catalog|User ID"},
+    {data::SourceKind::SqlServer, u"Microsoft SQL Server (FreeTDS)", u"SQLOLEDB.1",
+     u"Data Source|Initial Catalog|User ID"},
+    {data::SourceKind::Odbc, u"ODBC Veri Kaynağı", u"MSDASQL.1", u"Data Source|User ID|Extended Properties"},
+    {data::SourceKind::Access, u"Microsoft Access", u"Microsoft.Jet.OLEDB.4.0", u"Data Source"},
+    {data::SourceKind::Excel, u"Microsoft Excel", u"Microsoft.ACE.OLEDB.12.0", u"Data Source|Extended Properties"},
+    {data::SourceKind::TextFiles, u"Yazı Dosyası", u"Text", u"Data Source|Separator|Decimal|Header|Unicode"},
+    {data::SourceKind::Dbase, u"Dbase", u"Microsoft.Jet.OLEDB.4.0", u"Data Source|Extended Properties"},
 }};
 
 // The keys a person fills in, with their captions; "Provider" follows the kind and the password
@@ -187,6 +189,14 @@ void PromptDataLinkDialog::showFields()
     for (std::size_t i = 0; i < LinkKinds.size(); ++i)
         if (LinkKinds[i].kind == kind)
             m_kind->setCurrentIndex(int(i));
+    showFieldsOfKind();
+}
+
+void PromptDataLinkDialog::showFieldsOfKind()
+{
+    const QStringList keys = text(LinkKinds[std::size_t(m_kind->currentIndex())].keys).split(u'|');
+    for (const auto& [key, edit] : m_edits)
+        m_fields->setRowVisible(edit, keys.contains(key));
 }
 
 void PromptDataLinkDialog::testConnection()

@@ -13,7 +13,7 @@ class QPlainTextEdit;
 
 namespace kalvora::app::wizard {
 
-// The data-link dialog: the kind of source, the fields of that kind, the raw connection string
+// The data-link dialog: the kind of source, the fields that kind reads, the raw connection string
 // and "Bağlantıyı Sına". The string is shown and edited without its password; the password
 // has a masked box of its own and is joined back only into the string the dialog returns.
 class PromptDataLinkDialog : public QDialog {
@@ -39,6 +39,8 @@ private:
     void fieldEdited(const QString& key, const QString& value);
     void rawEdited();
     void showFields();
+    // Only the fields the chosen kind reads are shown.
+    void showFieldsOfKind();
 
     QComboBox* m_kind = nullptr;
     QFormLayout* m_fields = nullptr;

@@ -58,6 +58,9 @@ bool WizardConnection::reopen(QString* error)
 
 void WizardConnection::close()
 {
+    // The model keeps a query made by the connection's driver even when cleared; it gets one
+    // on no connection before the driver goes with the connection.
+    m_model->setQuery(QSqlQuery(QSqlDatabase()));
     m_model->clear();
     if (m_connected)
         data::closeSource(m_name);

@@ -51,6 +51,8 @@ TEST(DataLink, ShowsThePasswordOnlyMaskedAndJoinsItBack)
               QStringLiteral("Provider=PostgreSQL;Data Source=db;Initial Catalog=stok;User ID=ali;"));
     EXPECT_EQ(dialog.kindBox()->currentText(), QStringLiteral("PostgreSQL"));
     EXPECT_EQ(dialog.field(QStringLiteral("Initial Catalog"))->text(), QStringLiteral("stok"));
+    EXPECT_FALSE(dialog.field(QStringLiteral("Port"))->isHidden());
+    EXPECT_TRUE(dialog.field(QStringLiteral("Separator"))->isHidden()) << "only the fields of the kind";
     EXPECT_EQ(dialog.passwordBox()->echoMode(), QLineEdit::Password);
     EXPECT_EQ(dialog.passwordBox()->text(), QStringLiteral("gizli"));
     EXPECT_TRUE(dialog.connectionString().contains(QStringLiteral("Password=gizli")));

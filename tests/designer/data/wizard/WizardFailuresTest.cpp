@@ -153,7 +153,7 @@ TEST(WizardFailures, ParadoxSaysItCannotBeReadAndOffersTheTextRoute)
     EXPECT_FALSE(run.finished);
 }
 
-TEST(WizardFailures, CancelAfterConnectingStoresNothing)
+TEST(WizardFailures, ReconnectThenCancelStoresNothing)
 {
     DesignerSession session;
     const WizardRun run = runWizard(&session.window, session.paper(), [&](Tyeni_database& w) {
@@ -161,6 +161,7 @@ TEST(WizardFailures, CancelAfterConnectingStoresNothing)
         auto* page = w.page<wizard::FilePage>(QStringLiteral("Sqlite"));
         QTest::keyClicks(page->fileBox(), session.shell.dir.filePath(QStringLiteral("ornek-veri.sqlite")));
         click(buttonOf(page, QStringLiteral("Al")));
+        click(buttonOf(page, QStringLiteral("Al"))); // connects anew over the open source
         EXPECT_EQ(page->tableList()->count(), 1);
         click(w.nextButton());
         click(w.cancelButton());
