@@ -1,6 +1,6 @@
 // The connection wizard's "Datalar" grid over a table of 1,000,000 rows in SQLite and in
-// PostgreSQL: the time until the first page of rows is there, and how much the process grows
-// when the grid is scrolled to the last row (counter rss_growth_mb).
+// PostgreSQL: the time until the first page of rows is there, and the time and growth of the
+// process (counter rss_growth_mb) when the grid is dragged to its last row.
 // PostgreSQL runs on a throw-away server started with tests/frontend/postgres-server.sh.
 
 #include "designer/data/wizard/WizardConnection.h"
@@ -121,7 +121,7 @@ void firstPage(benchmark::State& state, const QString& conString)
     }
 }
 
-// Scrolling the grid to the end: every block fetched, then the last row read.
+// The scroll bar dragged to the end: the last screen of rows read.
 void scrollToEnd(benchmark::State& state, const QString& conString)
 {
     if (conString.isEmpty()) {
@@ -136,10 +136,9 @@ void scrollToEnd(benchmark::State& state, const QString& conString)
             return;
         }
         const double before = residentMb();
-        QSqlQueryModel& model = connection.model();
-        while (model.canFetchMore())
-            model.fetchMore();
-        benchmark::DoNotOptimize(model.index(model.rowCount() - 1, 1).data());
+        const auto& model = connection.model();
+        for (int row = model.rowCount() - VisibleRows; row < model.rowCount(); ++row)
+            benchmark::DoNotOptimize(model.index(row, 1).data());
         state.counters["rows"] = model.rowCount();
         state.counters["rss_growth_mb"] = residentMb() - before;
     }

@@ -13,8 +13,7 @@
 namespace kalvora::app::wizard {
 
 WizardConnection::WizardConnection()
-    : m_name(QStringLiteral("kalvora-wizard-%1").arg(quintptr(this), 0, 16)),
-      m_model(std::make_unique<QSqlQueryModel>())
+    : m_name(QStringLiteral("kalvora-wizard-%1").arg(quintptr(this), 0, 16)), m_model(std::make_unique<PagedRowModel>())
 {}
 
 WizardConnection::~WizardConnection()
@@ -43,25 +42,30 @@ bool WizardConnection::openTable(const QString& table, QString* error)
 
 bool WizardConnection::reopen(QString* error)
 {
-    m_model->clear();
+    m_model->clearSource();
     if (!m_connected || m_query.isEmpty())
         return false;
-    m_model->setQuery(m_query, QSqlDatabase::database(m_name, false));
-    if (!m_model->lastError().isValid())
-        return true;
-    if (error)
-        *error = m_model->lastError().text();
-    m_model->clear();
-    m_query.clear();
-    return false;
+    QStringList fields;
+    {
+        QSqlQuery probe(QSqlDatabase::database(m_name, false));
+        probe.setForwardOnly(true);
+        if (!probe.exec(pageQuery(m_query, 0, 0))) {
+            if (error)
+                *error = probe.lastError().text();
+            m_query.clear();
+            return false;
+        }
+        const QSqlRecord record = probe.record();
+        for (int i = 0; i < record.count(); ++i)
+            fields.append(record.fieldName(i));
+    }
+    m_model->setSource(m_name, m_query, std::max<qint64>(0, recordCount()), fields);
+    return true;
 }
 
 void WizardConnection::close()
 {
-    // The model keeps a query made by the connection's driver even when cleared; it gets one
-    // on no connection before the driver goes with the connection.
-    m_model->setQuery(QSqlQuery(QSqlDatabase()));
-    m_model->clear();
+    m_model->clearSource();
     if (m_connected)
         data::closeSource(m_name);
     m_connected = false;
@@ -73,11 +77,7 @@ void WizardConnection::close()
 
 QStringList WizardConnection::fieldNames() const
 {
-    QStringList names;
-    const QSqlRecord record = m_model->record();
-    for (int i = 0; i < record.count(); ++i)
-        names.append(record.fieldName(i));
-    return names;
+    return m_model->fields();
 }
 
 qint64 WizardConnection::recordCount() const

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QSqlQueryModel>
+#include "designer/data/wizard/PagedRowModel.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,7 +10,7 @@
 namespace kalvora::app::wizard {
 
 // The source the connection wizard holds while it runs: its own connection, the source's tables
-// and the query over the chosen table, with a model that fetches the rows block by block as the
+// and the query over the chosen table, with a model that reads the rows a page at a time as the
 // grid scrolls, never all at once. The connection string keeps its password in memory only.
 class WizardConnection {
 public:
@@ -38,7 +39,7 @@ public:
     QStringList fieldNames() const;
     // The records of the query, counted by the source; -1 when it cannot say.
     qint64 recordCount() const;
-    QSqlQueryModel& model() const { return *m_model; }
+    PagedRowModel& model() const { return *m_model; }
 
 private:
     QString m_name;
@@ -47,7 +48,7 @@ private:
     QString m_table;
     QString m_query;
     bool m_connected = false;
-    std::unique_ptr<QSqlQueryModel> m_model; // its query runs on the connection: cleared first
+    std::unique_ptr<PagedRowModel> m_model;
 };
 
 } // namespace kalvora::app::wizard
