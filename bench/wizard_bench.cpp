@@ -102,20 +102,24 @@ Sources& sources()
     return s;
 }
 
+// Connects and opens the table; false (the benchmark skipped) when it cannot.
+bool openLarge(benchmark::State& state, const QString& conString, WizardConnection& connection)
+{
+    QString error = QStringLiteral("no source");
+    if (!conString.isEmpty() && connection.connect(conString, &error)
+        && connection.openTable(QStringLiteral("URUNLER"), &error))
+        return true;
+    state.SkipWithError(error.toUtf8().constData());
+    return false;
+}
+
 // Connecting, opening the table and reading the cells of the first page.
 void firstPage(benchmark::State& state, const QString& conString)
 {
-    if (conString.isEmpty()) {
-        state.SkipWithError("no source");
-        return;
-    }
     for (auto _ : state) {
         WizardConnection connection;
-        QString error;
-        if (!connection.connect(conString, &error) || !connection.openTable(QStringLiteral("URUNLER"), &error)) {
-            state.SkipWithError(error.toUtf8().constData());
+        if (!openLarge(state, conString, connection))
             return;
-        }
         for (int r = 0; r < VisibleRows; ++r)
             benchmark::DoNotOptimize(connection.model().index(r, 1).data());
     }
@@ -124,17 +128,10 @@ void firstPage(benchmark::State& state, const QString& conString)
 // The scroll bar dragged to the end: the last screen of rows read.
 void scrollToEnd(benchmark::State& state, const QString& conString)
 {
-    if (conString.isEmpty()) {
-        state.SkipWithError("no source");
-        return;
-    }
     for (auto _ : state) {
         WizardConnection connection;
-        QString error;
-        if (!connection.connect(conString, &error) || !connection.openTable(QStringLiteral("URUNLER"), &error)) {
-            state.SkipWithError(error.toUtf8().constData());
+        if (!openLarge(state, conString, connection))
             return;
-        }
         const double before = residentMb();
         const auto& model = connection.model();
         for (int row = model.rowCount() - VisibleRows; row < model.rowCount(); ++row)

@@ -6,6 +6,7 @@
 #include "designer/data/wizard/LinkPages.h"
 #include "designer/data/wizard/ServerPages.h"
 #include "designer/data/wizard/SourceErrors.h"
+#include "designer/data/wizard/SourcePage.h"
 #include "designer/data/wizard/TextPages.h"
 #include "designer/data/wizard/WizardFinish.h"
 #include "designer/data/wizard/WizardTexts.h"
@@ -56,13 +57,6 @@ QStringList stepsOf(const Choice& choice)
     return steps;
 }
 
-QPushButton* button(const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setAccessibleName(QString(caption).remove(u'&'));
-    return b;
-}
-
 QLabel* band(QWidget* parent)
 {
     auto* label = new QLabel(QStringLiteral("Veritabanı Bağlantısı Sihirbazı"), parent);
@@ -89,9 +83,9 @@ Tyeni_database::Tyeni_database(PaperOptions& paper, QWidget* parent) : QDialog(p
     layout->addWidget(m_pages, 1);
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(8, 0, 8, 0);
-    m_cancel = button(QStringLiteral("&Vazgeç"), this);
-    m_back = button(QStringLiteral("< &Geri"), this);
-    m_next = button(QStringLiteral("&İleri >"), this);
+    m_cancel = namedButton(QStringLiteral("&Vazgeç"), this);
+    m_back = namedButton(QStringLiteral("< &Geri"), this);
+    m_next = namedButton(QStringLiteral("&İleri >"), this);
     buttons->addWidget(m_cancel);
     buttons->addStretch();
     buttons->addWidget(m_back);

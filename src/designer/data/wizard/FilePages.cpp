@@ -16,13 +16,6 @@ namespace kalvora::app::wizard {
 
 namespace {
 
-QPushButton* button(const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setAccessibleName(caption);
-    return b;
-}
-
 QLineEdit* lineEdit(const QString& name, QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
@@ -41,8 +34,8 @@ FilePage::FilePage(const QString& name, WizardConnection& connection, const QStr
     m_file = lineEdit(QStringLiteral("Dosya Adı:"), this);
     m_file->setPlaceholderText(hint);
     m_file->setToolTip(hint);
-    auto* browseButton = button(QStringLiteral("Gözat"), this);
-    auto* takeButton = button(QStringLiteral("Al"), this);
+    auto* browseButton = namedButton(QStringLiteral("Gözat"), this);
+    auto* takeButton = namedButton(QStringLiteral("Al"), this);
     row->addWidget(new QLabel(QStringLiteral("Dosya Adı:"), this));
     row->addWidget(m_file, 1);
     row->addWidget(browseButton);
@@ -83,7 +76,7 @@ AccessPage::AccessPage(WizardConnection& connection, QWidget* parent)
     login->addRow(new QLabel(QStringLiteral("Gerekirse Oturum Açma Bilgilerini Girin"), this));
     login->addRow(QStringLiteral("Kullanıcı Adı:"), m_user);
     login->addRow(QStringLiteral("Parola:"), m_password);
-    auto* advancedButton = button(QStringLiteral("Gelişmiş"), this);
+    auto* advancedButton = namedButton(QStringLiteral("Gelişmiş"), this);
     login->addRow(advancedButton);
     m_layout->insertLayout(1, login);
     connect(advancedButton, &QPushButton::clicked, this, &AccessPage::advanced);

@@ -6,8 +6,16 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 
 namespace kalvora::app::wizard {
+
+QPushButton* namedButton(const QString& caption, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setAccessibleName(QString(caption).remove(u'&'));
+    return button;
+}
 
 SourcePage::SourcePage(const QString& name, WizardConnection& connection, QWidget* parent)
     : QWidget(parent), m_connection(connection)

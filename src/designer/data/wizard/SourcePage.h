@@ -5,10 +5,14 @@
 
 class QBoxLayout;
 class QListWidget;
+class QPushButton;
 
 namespace kalvora::app::wizard {
 
 class WizardConnection;
+
+// A push button whose accessible name is its caption without the '&'.
+QPushButton* namedButton(const QString& caption, QWidget* parent);
 
 // A page of the connection wizard that connects to a source and lists its tables: choosing a
 // table opens "SELECT * FROM" it in the wizard's connection.

@@ -31,13 +31,6 @@ namespace {
 constexpr qint64 PreviewBytes = 64 * 1024;
 constexpr int PreviewRows = 100;
 
-QPushButton* button(const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setAccessibleName(caption);
-    return b;
-}
-
 QLineEdit* oneCharacter(const QString& name, const QString& text, QWidget* parent)
 {
     auto* edit = new QLineEdit(text, parent);
@@ -72,8 +65,8 @@ TextFilePage::TextFilePage(QWidget* parent) : QWidget(parent)
     m_file = new QLineEdit(this);
     m_file->setAccessibleName(QStringLiteral("DosyaAdı:"));
     m_file->setPlaceholderText(QStringLiteral("metin dosyası (.txt veya .csv)"));
-    auto* browseButton = button(QStringLiteral("Gözat"), this);
-    auto* showButton = button(QStringLiteral("Göster"), this);
+    auto* browseButton = namedButton(QStringLiteral("Gözat"), this);
+    auto* showButton = namedButton(QStringLiteral("Göster"), this);
     row->addWidget(new QLabel(QStringLiteral("DosyaAdı:"), this));
     row->addWidget(m_file, 1);
     row->addWidget(browseButton);
@@ -127,8 +120,8 @@ TextFormatPage::TextFormatPage(WizardConnection& connection, const QLineEdit* fi
     m_preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layout->addWidget(m_preview, 3);
     auto* buttons = new QHBoxLayout;
-    auto* showButton = button(QStringLiteral("Göster"), this);
-    auto* fitButton = button(QStringLiteral("Enuygun Genişlik"), this);
+    auto* showButton = namedButton(QStringLiteral("Göster"), this);
+    auto* fitButton = namedButton(QStringLiteral("Enuygun Genişlik"), this);
     buttons->addWidget(showButton);
     buttons->addWidget(fitButton);
     buttons->addStretch();
