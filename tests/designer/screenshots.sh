@@ -67,3 +67,6 @@ QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
 # The new label wizard's four pages and the page setup's two tabs.
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
   "$build/tests/designer/newlabel/newlabel_screenshots" "$PWD/samples/ornek-etiket.bed" "$out"
+# Every page of the connection wizard (the SQLite, text and dBase pages on sample rows) and the
+# data-link dialog.
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$build/tests/designer/data/wizard/wizard_screenshots" "$out"

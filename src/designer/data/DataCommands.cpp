@@ -3,6 +3,7 @@
 #include "designer/data/FieldTree.h"
 #include "designer/data/DataTexts.h"
 #include "designer/data/ShowDataDialog.h"
+#include "designer/data/wizard/ConnectionWizard.h"
 #include "designer/mainwindow/MainWindow.h"
 #include "model/document/BlockDocument.h"
 #include "surface/BlockEditor.h"
@@ -23,6 +24,7 @@ void TForm1::connectData()
     connect(m_actions.veriler, &QAction::triggered, this, &TForm1::ShowDataDialog);
     connect(m_fieldTree, &FieldTree::connectRequested, this, &TForm1::ShowDataDialog);
     connect(m_view, &TBlockViewer::documentChanged, this, &TForm1::BuildFieldTree);
+    m_connectionWizard = runConnectionWizard;
     BuildFieldTree();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/QueryText.h"
-#include "designer/data/ConnectionWizard.h"
+#include "designer/data/WizardHook.h"
 #include "designer/data/DataChoice.h"
 
 #include <QDialog>

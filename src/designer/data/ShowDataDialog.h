@@ -1,6 +1,6 @@
 #pragma once
 
-#include "designer/data/ConnectionWizard.h"
+#include "designer/data/WizardHook.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "designer/data/ConnectionWizard.h"
+#include "designer/data/WizardHook.h"
 #include "designer/mainwindow/MainActions.h"
 #include "designer/mainwindow/ShellEnvironment.h"
 #include "designer/properties/SourceHooks.h"

@@ -33,9 +33,13 @@ public:
         return QStringLiteral("Provider=PostgreSQL;Data Source=%1:%2;Database=postgres;User ID=kalvora")
             .arg(socketFolder(), m_port);
     }
+    // The folder of the server's Unix socket (its host name for a client), its port and the
+    // folder of its cluster (pg_hba.conf).
+    QString socketFolder() const { return m_folder.filePath(QStringLiteral("pg")); }
+    int port() const { return m_port.toInt(); }
+    QString dataFolder() const { return socketFolder() + QStringLiteral("/data"); }
 
 private:
-    QString socketFolder() const { return m_folder.filePath(QStringLiteral("pg")); }
     static bool run(const QStringList& arguments)
     {
         return QProcess::execute(QStringLiteral("bash"),
