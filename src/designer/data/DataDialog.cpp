@@ -54,11 +54,6 @@ QString kindCaption(const QString& conString)
 }
 
 // Sources whose SQL takes LIMIT and OFFSET (file sources are read into SQLite).
-bool takesLimit(data::SourceKind kind)
-{
-    return kind != data::SourceKind::Odbc && kind != data::SourceKind::SqlServer;
-}
-
 QPushButton* button(const QString& text)
 {
     auto* b = new QPushButton(text);

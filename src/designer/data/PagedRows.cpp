@@ -22,6 +22,11 @@ QVariantList currentRow(const QSqlQuery& query, int columns)
 
 } // namespace
 
+bool takesLimit(data::SourceKind kind)
+{
+    return kind != data::SourceKind::Odbc && kind != data::SourceKind::SqlServer;
+}
+
 PagedRows::PagedRows(QString connectionName, QObject* parent)
     : QAbstractTableModel(parent), m_connectionName(std::move(connectionName))
 {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/SourceKind.h"
+
 #include <QAbstractTableModel>
 #include <QSqlQuery>
 #include <QStringList>
@@ -58,5 +60,8 @@ private:
     mutable QSqlQuery m_cursor;         // the forward cursor of a source without LIMIT
     mutable qint64 m_cursorRow = 0;     // the row the cursor reads next
 };
+
+// Whether the source takes LIMIT/OFFSET; the others are read through the forward cursor.
+bool takesLimit(data::SourceKind kind);
 
 } // namespace kalvora::app

@@ -1,19 +1,17 @@
 #include "designer/data/wizard/WizardConnection.h"
 
-#include "data/QueryText.h"
+#include "data/SourceKind.h"
 #include "data/SourceConnection.h"
 #include "designer/data/wizard/ConnectionStrings.h"
 #include "script/ConnectionString.h"
 
 #include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace kalvora::app::wizard {
 
 WizardConnection::WizardConnection()
-    : m_name(QStringLiteral("kalvora-wizard-%1").arg(quintptr(this), 0, 16)), m_model(std::make_unique<PagedRowModel>())
+    : m_name(QStringLiteral("kalvora-wizard-%1").arg(quintptr(this), 0, 16)),
+      m_model(std::make_unique<PagedRows>(m_name))
 {}
 
 WizardConnection::~WizardConnection()
@@ -42,30 +40,20 @@ bool WizardConnection::openTable(const QString& table, QString* error)
 
 bool WizardConnection::reopen(QString* error)
 {
-    m_model->clearSource();
+    m_model->clear();
     if (!m_connected || m_query.isEmpty())
         return false;
-    QStringList fields;
-    {
-        QSqlQuery probe(QSqlDatabase::database(m_name, false));
-        probe.setForwardOnly(true);
-        if (!probe.exec(pageQuery(m_query, 0, 0))) {
-            if (error)
-                *error = probe.lastError().text();
-            m_query.clear();
-            return false;
-        }
-        const QSqlRecord record = probe.record();
-        for (int i = 0; i < record.count(); ++i)
-            fields.append(record.fieldName(i));
+    const data::SourceKind kind = data::sourceKindOf(script::ConnectionString::parse(m_conString));
+    if (!m_model->setStatement(m_query, takesLimit(kind), error)) {
+        m_query.clear();
+        return false;
     }
-    m_model->setSource(m_name, m_query, std::max<qint64>(0, recordCount()), fields);
     return true;
 }
 
 void WizardConnection::close()
 {
-    m_model->clearSource();
+    m_model->clear();
     if (m_connected)
         data::closeSource(m_name);
     m_connected = false;
@@ -77,17 +65,12 @@ void WizardConnection::close()
 
 QStringList WizardConnection::fieldNames() const
 {
-    return m_model->fields();
+    return m_model->fieldNames();
 }
 
 qint64 WizardConnection::recordCount() const
 {
-    if (!isOpen())
-        return -1;
-    QSqlQuery count(QSqlDatabase::database(m_name, false));
-    if (!count.exec(data::countQuery(m_query)) || !count.next())
-        return -1;
-    return count.value(0).toLongLong();
+    return isOpen() ? m_model->recordCount() : -1;
 }
 
 } // namespace kalvora::app::wizard

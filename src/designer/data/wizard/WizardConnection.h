@@ -1,6 +1,6 @@
 #pragma once
 
-#include "designer/data/wizard/PagedRowModel.h"
+#include "designer/data/PagedRows.h"
 
 #include <QString>
 #include <QStringList>
@@ -39,7 +39,7 @@ public:
     QStringList fieldNames() const;
     // The records of the query, counted by the source; -1 when it cannot say.
     qint64 recordCount() const;
-    PagedRowModel& model() const { return *m_model; }
+    PagedRows& model() const { return *m_model; }
 
 private:
     QString m_name;
@@ -48,7 +48,7 @@ private:
     QString m_table;
     QString m_query;
     bool m_connected = false;
-    std::unique_ptr<PagedRowModel> m_model;
+    std::unique_ptr<PagedRows> m_model;
 };
 
 } // namespace kalvora::app::wizard
