@@ -98,10 +98,10 @@ void TextBlock::Draw(QPainter& painter)
 {
     if (Text.isEmpty())
         return;
-    BuildTextPath();
     painter.save();
     painter.setClipRect(box(), Qt::IntersectClip);
     if (m_forcePath || !Stroke.Clear) {
+        BuildTextPath(); // outlining the glyphs costs more than the rest of a label: only for a path
         if (Fill.Style != FillStyleType::FillNone)
             painter.fillPath(textPath(), Fill.MakeBrush(box(), painter.deviceTransform()));
         strokeOnly(painter, textPath(), Stroke);
