@@ -9,7 +9,8 @@
 # Env:    RUNS=3           timed runs per N (the median is reported)
 #         BUILD_DIR=build  where Tesmar was built
 #         PEER=1           0 leaves the peer out
-#         PEER_RUNS=$RUNS  timed runs of the peer per N (it takes about 50 s a thousand labels)
+#         PEER_RUNS=$RUNS  timed runs of the peer per N (one run: about 50 s for 1000 labels, more
+#                          than 25 min and 2 GB for 10000: its time and memory grow with the run)
 #         WORK=<a new temporary folder>   where tables, designs and PDFs are written
 #         PEER_SCRIPT=../shared/bench/peer-glabels.sh, beside this checkout or beside the
 #                          repository's main checkout when this is a linked worktree
