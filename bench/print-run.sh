@@ -9,14 +9,18 @@
 # Env:    RUNS=3           timed runs per N (the median is reported)
 #         BUILD_DIR=build  where Tesmar was built
 #         PEER=1           0 leaves the peer out
+#         PEER_RUNS=$RUNS  timed runs of the peer per N (one run: about 50 s for 1000 labels, more
+#                          than 25 min and 2 GB for 10000: its time and memory grow with the run)
 #         WORK=<a new temporary folder>   where tables, designs and PDFs are written
-#         PEER_SCRIPT=../shared/bench/peer-glabels.sh
+#         PEER_SCRIPT=../shared/bench/peer-glabels.sh, beside this checkout or beside the
+#                          repository's main checkout when this is a linked worktree
+# The peer script installs its packages with apt-get unless glabels-3-batch and zbarimg are there.
 #
 # Output, one group per N:
-#   kalvora_run  N=<n> verify=<on|off> run=<k> wall=<s> maxrss_kb=<kb>
+#   kalvora_run  N=<n> verify=<on|off> run=<k> wall=<s> cpu=<user+system s> maxrss_kb=<kb>
 #   kalvora_decode N=<n> qr=<count> code128=<count>   (page 1, when zbarimg is installed)
-#   kalvora      N=<n> verify=<on|off> pages=<p> seconds=<median> labels_per_s=<x> maxrss_kb=<median>
-#   peer         N=<n> seconds=<median> labels_per_s=<x> maxrss_kb=<median>
+#   kalvora      N=<n> verify=<on|off> pages=<p> seconds=<median> labels_per_s=<x> cpu=<median> maxrss_kb=<median>
+#   peer         N=<n> seconds=<median> labels_per_s=<x> maxrss_kb=<median>   (or: peer N=<n> failed ...)
 #   ratio        N=<n> speed=<kalvora/peer> memory=<peer/kalvora>   (verification on)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,7 +28,12 @@ root=$PWD
 RUNS=${RUNS:-3}
 BUILD_DIR=${BUILD_DIR:-build}
 WORK=${WORK:-$(mktemp -d -t kalvora-print-bench.XXXXXX)}
-PEER_SCRIPT=${PEER_SCRIPT:-$root/../shared/bench/peer-glabels.sh}
+# A linked worktree lies elsewhere than the main checkout, whose neighbour the shared folder is.
+main_root=$(dirname "$(git -C "$root" rev-parse --path-format=absolute --git-common-dir 2>/dev/null || echo "$root/.git")")
+for peer in "$root/../shared/bench/peer-glabels.sh" "$main_root/../shared/bench/peer-glabels.sh"; do
+  [ -f "$peer" ] && break
+done
+PEER_SCRIPT=${PEER_SCRIPT:-$peer}
 NS=("$@")
 [ ${#NS[@]} -eq 0 ] && NS=(1000 10000)
 tesmar=$(find "$root/$BUILD_DIR" -type f -name Tesmar -perm -u+x | head -n1)
@@ -34,6 +43,7 @@ mkdir -p "$WORK"
 median() { sort -g | awk '{a[NR]=$1} END {if (NR%2) print a[(NR+1)/2]; else printf "%.3f\n", (a[NR/2]+a[NR/2+1])/2}'; }
 wall_of() { awk -F': ' '/Elapsed \(wall clock\)/ {n=split($2,p,":"); s=0; for(i=1;i<=n;i++) s=s*60+p[i]; printf "%.2f\n", s}' "$1"; }
 rss_of()  { awk -F': ' '/Maximum resident set size/ {print $2}' "$1"; }
+cpu_of()  { awk -F': ' '/User time|System time/ {s += $2} END {printf "%.2f\n", s}' "$1"; }
 
 # The table ETIKETLER (BARKOD, KOD, ACIKLAMA, GS1) with the peer's rows.
 make_table() {
@@ -110,15 +120,15 @@ for N in "${NS[@]}"; do
   write_design "$d/etiket.bed"
   for mode in on off; do
     flag=(); [ "$mode" = off ] && flag=(--no-verify)
-    walls=(); rsss=()
+    walls=(); rsss=(); cpus=()
     for k in $(seq 1 "$RUNS"); do
       rm -f "$d/out.pdf"
       QT_QPA_PLATFORM=offscreen /usr/bin/time -v -o "$d/time_$k.txt" \
         "$tesmar" "$d/etiket.bed" /hemen --pdf "$d/out.pdf" "${flag[@]}" > "$d/run_$k.log" 2>&1 \
         || { echo "Tesmar failed for N=$N, see $d/run_$k.log" >&2; cat "$d/run_$k.log" >&2; exit 1; }
-      w=$(wall_of "$d/time_$k.txt"); r=$(rss_of "$d/time_$k.txt")
-      walls+=("$w"); rsss+=("$r")
-      echo "kalvora_run N=$N verify=$mode run=$k wall=$w maxrss_kb=$r"
+      w=$(wall_of "$d/time_$k.txt"); r=$(rss_of "$d/time_$k.txt"); c=$(cpu_of "$d/time_$k.txt")
+      walls+=("$w"); rsss+=("$r"); cpus+=("$c")
+      echo "kalvora_run N=$N verify=$mode run=$k wall=$w cpu=$c maxrss_kb=$r"
     done
     pages=$(pdfinfo "$d/out.pdf" | awk '/^Pages:/ {print $2}')
     [ "$pages" = $(( (N + 23) / 24 )) ] || echo "WARNING: N=$N gave $pages pages" >&2
@@ -129,17 +139,27 @@ for N in "${NS[@]}"; do
       echo "kalvora_decode N=$N qr=$(grep -c '^QR-Code:' "$d/decode.txt" || true) code128=$(grep -c '^CODE-128:' "$d/decode.txt" || true)"
     fi
     s=$(printf '%s\n' "${walls[@]}" | median); r=$(printf '%s\n' "${rsss[@]}" | median)
+    c=$(printf '%s\n' "${cpus[@]}" | median)
     [ "$mode" = on ] && { ours_seconds[$N]=$s; ours_rss[$N]=$r; }
-    echo "kalvora N=$N verify=$mode pages=$pages seconds=$s labels_per_s=$(awk -v n="$N" -v s="$s" 'BEGIN {printf "%.0f", n / (s > 0 ? s : 0.01)}') maxrss_kb=$r"
+    echo "kalvora N=$N verify=$mode pages=$pages seconds=$s labels_per_s=$(awk -v n="$N" -v s="$s" 'BEGIN {printf "%.0f", n / (s > 0 ? s : 0.01)}') cpu=$c maxrss_kb=$r"
   done
 done
 
 [ "${PEER:-1}" = 1 ] || exit 0
 peer_out="$WORK/peer.txt"
-RUNS=$RUNS WORK="$WORK/peer" "$PEER_SCRIPT" "${NS[@]}" | tee "$peer_out"
+skip_install=0
+command -v glabels-3-batch >/dev/null && command -v zbarimg >/dev/null && skip_install=1
+# A failing peer is reported, not allowed to end this script before its summary.
+RUNS=${PEER_RUNS:-$RUNS} SKIP_INSTALL=${SKIP_INSTALL:-$skip_install} WORK="$WORK/peer" \
+  "$PEER_SCRIPT" "${NS[@]}" 2>"$WORK/peer.log" | tee "$peer_out" || true
 for N in "${NS[@]}"; do
   ps=$(awk -v n="N=$N" '$1 == "peer_seconds" && $2 == n {print $3}' "$peer_out")
   pr=$(awk -v n="N=$N" '$1 == "peer_maxrss_kb" && $2 == n {print $3}' "$peer_out")
+  if [ -z "$ps" ] || [ -z "$pr" ]; then
+    echo "peer N=$N failed: $PEER_SCRIPT gave no figure, see $WORK/peer.log"
+    tail -n 5 "$WORK/peer.log" >&2
+    continue
+  fi
   echo "peer N=$N seconds=$ps labels_per_s=$(awk -v n="$N" -v s="$ps" 'BEGIN {printf "%.0f", n / s}') maxrss_kb=$pr"
   echo "ratio N=$N speed=$(awk -v a="$ps" -v b="${ours_seconds[$N]}" 'BEGIN {printf "%.1f", a / (b > 0 ? b : 0.01)}')" \
        "memory=$(awk -v a="$pr" -v b="${ours_rss[$N]}" 'BEGIN {printf "%.1f", a / b}')"

@@ -55,7 +55,8 @@ public:
     QRectF TextPathBounds() const;
     QRectF GetPaintBounds() const override;
     // Fills the glyph path and outlines it when the outline is on (or the class always draws
-    // paths); otherwise draws the text itself with the fill brush. Clipped to the box.
+    // paths); otherwise draws the text itself with the fill brush. Clipped to the box (text well
+    // inside it needs no clip).
     void Draw(QPainter& painter) override;
 
     const ClassInfo& classInfo() const override;
@@ -64,6 +65,7 @@ public:
 protected:
     // The text laid out in the box, as both the path and the direct drawing use it.
     LaidText laidText() const;
+    bool withinBox(const LaidText& laid) const;
     bool m_forcePath = false; // always drawn as a filled path
 
 private:

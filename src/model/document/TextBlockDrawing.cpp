@@ -39,6 +39,15 @@ std::pair<double, double> span(TextAlignType a, double size, bool wrap)
 
 } // namespace
 
+// Text that keeps inside the box, a quarter em to spare at either end of a line for glyphs that
+// reach past their advance, needs no clip. A clip is not free: a PDF page repeats the clip paths
+// at every later change of state.
+bool TextBlock::withinBox(const LaidText& laid) const
+{
+    const double spare = emSize() / 4;
+    return box().contains(laid.bounds().marginsAdded(QMarginsF(spare, 0, spare, 0)));
+}
+
 QFont TextBlock::font() const
 {
     const bool both = hasFontStyle(TextFontStyleBoldItalic);
@@ -98,17 +107,20 @@ void TextBlock::Draw(QPainter& painter)
 {
     if (Text.isEmpty())
         return;
-    BuildTextPath();
     painter.save();
-    painter.setClipRect(box(), Qt::IntersectClip);
     if (m_forcePath || !Stroke.Clear) {
+        painter.setClipRect(box(), Qt::IntersectClip);
+        BuildTextPath(); // outlining the glyphs costs more than the rest of a label: only for a path
         if (Fill.Style != FillStyleType::FillNone)
             painter.fillPath(textPath(), Fill.MakeBrush(box(), painter.deviceTransform()));
         strokeOnly(painter, textPath(), Stroke);
     } else if (Fill.Style != FillStyleType::FillNone) {
         painter.setRenderHint(QPainter::TextAntialiasing);
         painter.setPen(QPen(Fill.MakeBrush(box(), painter.deviceTransform()), 0));
-        laidText().draw(painter);
+        const LaidText laid = laidText();
+        if (!withinBox(laid))
+            painter.setClipRect(box(), Qt::IntersectClip);
+        laid.draw(painter);
     }
     painter.restore();
 }

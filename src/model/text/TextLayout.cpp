@@ -84,10 +84,12 @@ LaidText layoutText(const TextLayoutRequest& request)
     const QFontMetricsF metrics(laid.font);
     const double step = metrics.lineSpacing();
     const double height = step * double(lines.size());
+    laid.ascent = metrics.ascent();
+    laid.descent = metrics.descent();
     double top = aligned(request.vertical, r.top(), r.height(), height);
     for (const Line& line : lines) {
         const double left = aligned(request.horizontal, r.left(), r.width(), line.width);
-        laid.lines.push_back({line.text, {left, top + metrics.ascent()}});
+        laid.lines.push_back({line.text, {left, top + metrics.ascent()}, line.width});
         top += step;
     }
     return laid;
@@ -99,6 +101,14 @@ QPainterPath LaidText::path() const
     for (const LaidLine& line : lines)
         glyphs.addText(line.baseline, font, line.text);
     return QTransform::fromScale(scale, scale).map(glyphs);
+}
+
+QRectF LaidText::bounds() const
+{
+    QRectF united;
+    for (const LaidLine& line : lines)
+        united |= QRectF(line.baseline.x(), line.baseline.y() - ascent, line.width, ascent + descent);
+    return QTransform::fromScale(scale, scale).mapRect(united);
 }
 
 void LaidText::draw(QPainter& painter) const

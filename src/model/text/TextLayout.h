@@ -30,14 +30,17 @@ struct TextLayoutRequest {
 struct LaidLine {
     QString text;
     QPointF baseline; // left end of the baseline, in reference units
+    double width = 0; // advance, in reference units
 };
 
 struct LaidText {
     QFont font;       // at the reference size
     double scale = 1; // drawing units per reference unit
     std::vector<LaidLine> lines;
+    double ascent = 0, descent = 0; // the font's, in reference units
 
     QPainterPath path() const;          // in the drawing unit
+    QRectF bounds() const;              // the lines' advances by ascent and descent, in the drawing unit
     void draw(QPainter& painter) const; // with the painter's current pen
 };
 

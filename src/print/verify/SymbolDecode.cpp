@@ -68,11 +68,43 @@ ZXing::Result read(const QImage& image, const ZXing::DecodeHints& hints)
     return ZXing::ReadBarcode(view, hints);
 }
 
-// The pure reader wants a matrix symbol upright: each quarter turn is tried in turn.
+// A QR Code finder pattern with its top-left module at (left, top): a dark 7 x 7 ring, a light
+// ring inside it and a dark 3 x 3 square in the middle.
+bool qrFinderAt(const encoders::BitMatrix& m, int left, int top)
+{
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 7; ++x)
+            if (m.get(left + x, top + y) != (std::max(std::abs(x - 3), std::abs(y - 3)) != 2))
+                return false;
+    return true;
+}
+
+// The quarter turns (as `turned` makes them) that bring a QR Code upright, its corner without a
+// finder pattern at the bottom right; 0 for any other symbol or when no corner tells.
+int uprightTurns(const DrawnSymbol& symbol)
+{
+    const encoders::BitMatrix& m = symbol.modules;
+    if (symbol.symbology != u"QRCode" || m.width() < 21 || m.height() < 21)
+        return 0;
+    const int right = m.width() - 7, bottom = m.height() - 7;
+    if (!qrFinderAt(m, 0, bottom))
+        return 1;
+    if (!qrFinderAt(m, 0, 0))
+        return 2;
+    if (!qrFinderAt(m, right, 0))
+        return 3;
+    return 0;
+}
+
+// The pure reader wants a matrix symbol upright: the turn that should be upright is read first,
+// then every other quarter turn.
 ZXing::Result readMatrix(const DrawnSymbol& symbol, const SymbologyRule& rule, const ZXing::DecodeHints& hints)
 {
+    const int first = uprightTurns(symbol);
     encoders::BitMatrix m = symbol.modules;
-    for (int turn = 0; turn < 4; ++turn, m = turned(m)) {
+    for (int turn = 0; turn < first; ++turn)
+        m = turned(m);
+    for (int tried = 0; tried < 4; ++tried, m = turned(m)) {
         ZXing::Result result = read(matrixPicture(m, rule), hints);
         if (result.isValid())
             return result;

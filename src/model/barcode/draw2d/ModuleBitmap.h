@@ -11,7 +11,7 @@ namespace kalvora {
 // A grid of modules as a one-bit picture: a set module is dark and drawn in the given colour,
 // a clear one lets the background show through. Drawn without smoothing, the whole symbol
 // reaches a PDF as one small image instead of a path of hundreds of rectangles, and a raster
-// target samples it module for module.
+// target samples it module for module. A PDF gets it as a one-bit stencil filled with the colour.
 class ModuleBitmap {
 public:
     ModuleBitmap(int columns, int rows);

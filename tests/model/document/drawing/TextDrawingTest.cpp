@@ -125,6 +125,40 @@ TEST(TextLayoutBox, WithoutWrapALongLineSpreadsBothWaysAndIsClipped)
     EXPECT_GT(wrapped.height(), b.height() * 2); // broken into several lines
 }
 
+// Text drawn as text keeps inside its box whether it overflows (clipped) or lies well inside
+// (drawn without a clip).
+struct InkCase {
+    const char* name;
+    const char* text;
+    bool wrap;
+    TextAlignType align;
+};
+
+class TextInkInBox : public ::testing::TestWithParam<InkCase> {};
+
+TEST_P(TextInkInBox, NoInkOutsideTheBox)
+{
+    const InkCase& c = GetParam();
+    TextFixture f(10, 6, QString::fromUtf8(c.text));
+    f.text->WordWrap = c.wrap;
+    f.text->TextAlign = c.align;
+    f.text->SetBounds(5, 5, 10, 6, 0, false);
+    const QImage image = paintBlock(*f.text, 10, {20, 16});
+    const QRect ink = inkBounds(image);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_TRUE(QRect(50, 50, 100, 60).contains(ink))
+        << ink.x() << ',' << ink.y() << ' ' << ink.width() << 'x' << ink.height();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextInkInBox,
+    ::testing::Values(InkCase{"LongLineCentred", "MMMMMMMMMMMMMMMMMMMM", false, TextAlignType::TextAlignCenter},
+                      InkCase{"LongLineFromTheLeft", "WWWWWWWWWWWWWW", false, TextAlignType::TextAlignNear},
+                      InkCase{"WrappedLinesBelowTheBox", "ab cd ef gh ij kl mn op", true,
+                              TextAlignType::TextAlignCenter},
+                      InkCase{"ShortWordInside", "ab", false, TextAlignType::TextAlignCenter}),
+    [](const ::testing::TestParamInfo<InkCase>& info) { return std::string(info.param.name); });
+
 TEST(TextLayoutBox, NearAndFarAlignments)
 {
     TextFixture f(30, 30, QStringLiteral("ab"));
