@@ -1,6 +1,8 @@
 #include "designer/newlabel/GeometrySpins.h"
 
+#include "model/document/BlockDocument.h"
 #include "model/document/PaperOptions.h"
+#include "model/document/UnitType.h"
 #include "surface/sheet/SheetPicture.h"
 
 #include <QDoubleSpinBox>
@@ -23,6 +25,15 @@ surface::SheetGrid sheetGridOf(const PaperOptions& paper)
     return {
         paper.Width,     paper.Height,      paper.EtiketYatayAralik, paper.EtiketDikeyAralik, paper.SolBosluk,
         paper.UstBosluk, paper.EtiketSatir, paper.EtiketSutun,       paper.TamSayfaGenislik,  paper.TamSayfaYukseklik};
+}
+
+surface::SheetGrid sheetGridInMillimetres(const BlockDocument& design)
+{
+    surface::SheetGrid grid = sheetGridOf(design.Paper());
+    for (double* length : {&grid.EtiketGenislik, &grid.EtiketYukseklik, &grid.YarayAralik, &grid.DikeyAralik,
+                           &grid.SolBosluk, &grid.UstBosluk, &grid.SayfaGenislik, &grid.SayfaYukseklik})
+        *length = ConvertLength(design.unitType(), UnitType::Millimeter, *length);
+    return grid;
 }
 
 void showGrid(surface::TSayfaOzellikleri& p, const surface::SheetGrid& grid)

@@ -12,8 +12,9 @@ class QString;
 class QWidget;
 
 namespace kalvora {
+class BlockDocument;
 class PaperOptions;
-}
+} // namespace kalvora
 namespace kalvora::surface {
 class TSayfaOzellikleri;
 }
@@ -22,6 +23,8 @@ namespace kalvora::app {
 
 // The document's label sheet as the sheet picture draws it.
 surface::SheetGrid sheetGridOf(const PaperOptions& paper);
+// A design's sheet in millimetres, whatever unit the design is drawn in: the wizard's spins.
+surface::SheetGrid sheetGridInMillimetres(const BlockDocument& design);
 
 // The picture takes the sheet: label size, gaps, margins, rows, columns and sheet size.
 void showGrid(surface::TSayfaOzellikleri& picture, const surface::SheetGrid& grid);

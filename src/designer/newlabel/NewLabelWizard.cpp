@@ -129,8 +129,9 @@ void Tyeni_etiket_sihirbazi::chooseExistingDesign()
     if (path.isEmpty() || !m_start->showDesign(path))
         return;
     m_existingDesign = path;
-    const PaperOptions& paper = m_start->viewer()->document()->Paper();
-    m_custom->loadSheet(sheetGridOf(paper));
+    const BlockDocument& design = *m_start->viewer()->document();
+    const PaperOptions& paper = design.Paper();
+    m_custom->loadSheet(sheetGridInMillimetres(design));
     m_custom->etiketSayisi()->setValue(paper.EtiketSayisi);
     m_custom->etiketTekrari()->setValue(paper.EtiketTekrarSayisi);
     m_custom->etiketKose()->setValue(m_custom->etiketKose()->minimum());

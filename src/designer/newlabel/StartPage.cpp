@@ -1,6 +1,7 @@
 #include "designer/newlabel/StartPage.h"
 
 #include "designer/mainwindow/LabelPreview.h"
+#include "designer/newlabel/GeometrySpins.h"
 #include "model/document/BlockDocument.h"
 
 #include <QGroupBox>
@@ -66,9 +67,9 @@ bool StartPage::showDesign(const QString& path)
     if (!m_viewer->loadFromFile(path))
         return false;
     m_viewer->fitLabel();
-    const PaperOptions& paper = m_viewer->document()->Paper();
+    const surface::SheetGrid sheet = sheetGridInMillimetres(*m_viewer->document());
     m_sizeCaption->setText(
-        sheetSizeCaption(paper.TamSayfaGenislik, paper.TamSayfaYukseklik, paper.Width, paper.Height));
+        sheetSizeCaption(sheet.SayfaGenislik, sheet.SayfaYukseklik, sheet.EtiketGenislik, sheet.EtiketYukseklik));
     m_sizeCaption->show();
     return true;
 }

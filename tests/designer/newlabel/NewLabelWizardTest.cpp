@@ -292,6 +292,37 @@ TEST_F(NewLabelWizardTest, AnExistingDesignsGeometryIsCarriedOver)
     EXPECT_EQ(fileBytes(answers.openPath), design) << "the design it came from is not touched";
 }
 
+TEST_F(NewLabelWizardTest, AnInchDesignsSheetReachesTheSpinsInMillimetres)
+{
+    // 2 x 1 inch labels on a Letter sheet, in a design drawn in inches.
+    QByteArray design = fileBytes(sourceFile("samples/ornek-etiket.bed"));
+    design.replace("UnitType = Millimeter", "UnitType = Inch");
+    design.replace("Paper.Width = 80.000000000000000000", "Paper.Width = 2.000000000000000000");
+    design.replace("Paper.Height = 40.000000000000000000", "Paper.Height = 1.000000000000000000");
+    design.replace("Paper.TamSayfaGenislik = 210.000000000000000000", "Paper.TamSayfaGenislik = 8.500000000000000000");
+    design.replace("Paper.TamSayfaYukseklik = 297.000000000000000000",
+                   "Paper.TamSayfaYukseklik = 11.000000000000000000");
+    answers.openPath = QDir(shell.dir.path()).filePath(QStringLiteral("inc.bed"));
+    QFile file(answers.openPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(design);
+    file.close();
+
+    newLabelThrough([&](Tyeni_etiket_sihirbazi& w) {
+        click(w.startPage().varOlan());
+        click(w.startPage().sec());
+        next(w);
+        next(w);
+        next(w);
+        EXPECT_NEAR(w.customPage().spins().genislik->value(), 50.8, 0.001);
+        EXPECT_NEAR(w.customPage().spins().yukseklik->value(), 25.4, 0.001);
+        next(w);
+    });
+    const QByteArray text = savedText();
+    EXPECT_NEAR(savedPaperReal(text, "Paper.Width"), 50.8, 0.001);
+    EXPECT_NEAR(savedPaperReal(text, "Paper.TamSayfaGenislik"), 215.9, 0.001);
+}
+
 TEST_F(NewLabelWizardTest, CancellingKeepsTheOpenLabel)
 {
     const BlockDocument* before = window->document();
