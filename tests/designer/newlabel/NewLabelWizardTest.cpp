@@ -319,8 +319,8 @@ TEST_F(NewLabelWizardTest, AnInchDesignsSheetReachesTheSpinsInMillimetres)
         next(w);
     });
     const QByteArray text = savedText();
-    EXPECT_NEAR(savedPaperReal(text, "Paper.Width"), 50.8, 0.001);
-    EXPECT_NEAR(savedPaperReal(text, "Paper.TamSayfaGenislik"), 215.9, 0.001);
+    EXPECT_NEAR(savedPaperReal(text, "Paper.Width").value_or(0), 50.8, 0.001);
+    EXPECT_NEAR(savedPaperReal(text, "Paper.TamSayfaGenislik").value_or(0), 215.9, 0.001);
 }
 
 TEST_F(NewLabelWizardTest, CancellingKeepsTheOpenLabel)
