@@ -47,7 +47,6 @@ int main(int argc, char** argv)
     writeStartScreenVisible(env.settingsFile, false);
 
     TForm1 window(env);
-    window.newLabel();
     save(window, out, QStringLiteral("veritabani-agaci-bos.png"));
     window.openFromCommandLine(design);
 
