@@ -79,7 +79,9 @@ QString filteredQuery(const QString& sql, const QString& filter)
 {
     if (filter.trimmed().isEmpty())
         return sql;
-    return QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") WHERE ") + filter;
+    // The query on lines of its own, so a comment at its end cannot swallow the parenthesis, and
+    // the derived table named, as PostgreSQL and SQL Server require.
+    return QStringLiteral("SELECT * FROM (\n") + sql + QStringLiteral("\n) AS kayitlar WHERE ") + filter;
 }
 
 QString countQuery(const QString& sql)

@@ -29,7 +29,7 @@ enum class FilterOperator { Equal, NotEqual, AtMost, AtLeast };
 QString filterCondition(const QString& field, FilterOperator op, const QVariant& value);
 // The existing filter, " AND ", the new condition (or the condition alone).
 QString extendFilter(const QString& filter, const QString& condition);
-// The query restricted to the filter: SELECT * FROM (query) WHERE filter.
+// The query restricted to the filter: SELECT * FROM (query) AS kayitlar WHERE filter.
 QString filteredQuery(const QString& sql, const QString& filter);
 
 // The number of records of the query: SELECT COUNT(*) FROM (query) AS kayitlar, the query on

@@ -95,6 +95,23 @@ TEST_F(DataSources, EverySourceGivesTheSameRecords)
     }
 }
 
+TEST_F(DataSources, AFilterKeepsTheMatchingRecordsOnEverySource)
+{
+    const test::SampleRow second = test::sampleRows()[1];
+    for (const SourceCase& c : cases()) {
+        DataSet set;
+        set.connectionString = c.conString;
+        set.commandText = c.query + QStringLiteral(" -- the table");
+        set.filter = filterCondition(QStringLiteral("KOD"), FilterOperator::Equal, second.code);
+        set.filtered = true;
+        QString error;
+        ASSERT_TRUE(set.open(&error)) << c.what << ": " << error.toStdString();
+        ASSERT_EQ(set.recordCount(), 1) << c.what;
+        set.first();
+        EXPECT_EQ(set.field(u"AD")->displayText, second.name) << c.what;
+    }
+}
+
 TEST_F(DataSources, FileSourcesAreReadAgainAtEveryOpening)
 {
     const std::vector<test::SampleRow> one{test::sampleRows()[0]};
