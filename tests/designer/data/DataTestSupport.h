@@ -2,6 +2,8 @@
 
 // A design bound to a small SQLite file, and the helpers the data dialog tests drive it with.
 
+#include "designer/mainwindow/ModalDriver.h"
+
 #include <QApplication>
 #include <QString>
 #include <QStringList>
@@ -32,18 +34,5 @@ QString writeProductDesign(const QString& folder, const QString& conString,
 
 // The entry of a menu of the window's menu bar, or null.
 QAction* menuItem(const QMainWindow& window, const QString& menu, const QString& text);
-
-// Runs `act` on the modal widget of type W as soon as it shows.
-template <typename W> void whenModal(std::function<void(W&)> act, int tries = 500)
-{
-    QTimer::singleShot(10, [act, tries] {
-        if (auto* w = qobject_cast<W*>(QApplication::activeModalWidget()); w && w->isVisible()) {
-            act(*w);
-            return;
-        }
-        if (tries > 0)
-            whenModal<W>(act, tries - 1);
-    });
-}
 
 } // namespace kalvora::app::testing

@@ -4,6 +4,7 @@
 
 #include "PdfPages.h"
 #include "ShellTestSupport.h"
+#include "designer/mainwindow/ModalDriver.h"
 #include "TesmarRun.h"
 #include "designer/SavedPaper.h"
 #include "designer/mainwindow/LabelPreview.h"
@@ -65,15 +66,7 @@ protected:
     // "Yeni" from the menu; `drive` works the wizard as soon as it shows.
     void newLabelThrough(const Drive& drive)
     {
-        QTimer::singleShot(0, [drive] {
-            auto* wizard = qobject_cast<Tyeni_etiket_sihirbazi*>(QApplication::activeModalWidget());
-            if (!wizard) {
-                ADD_FAILURE() << "the wizard is not shown";
-                QApplication::activeModalWidget()->close();
-                return;
-            }
-            drive(*wizard);
-        });
+        whenModal<Tyeni_etiket_sihirbazi>(drive, [] { ADD_FAILURE() << "the wizard is not shown"; });
         window->actions().yeni->trigger();
     }
 

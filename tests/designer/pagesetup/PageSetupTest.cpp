@@ -3,6 +3,7 @@
 // the reload on activation and the one undo step, all read back from the saved design.
 
 #include "ShellTestSupport.h"
+#include "designer/mainwindow/ModalDriver.h"
 #include "designer/SavedPaper.h"
 #include "designer/mainwindow/MainWindow.h"
 #include "designer/pagesetup/PageSetupDialog.h"
@@ -50,15 +51,7 @@ protected:
     // The dialog from `action`; `drive` works it as soon as it shows.
     void setUpThrough(QAction* action, const Drive& drive)
     {
-        QTimer::singleShot(0, [drive] {
-            auto* dialog = qobject_cast<Tn_sayfa*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                ADD_FAILURE() << "the page setup is not shown";
-                QApplication::activeModalWidget()->close();
-                return;
-            }
-            drive(*dialog);
-        });
+        whenModal<Tn_sayfa>(drive, [] { ADD_FAILURE() << "the page setup is not shown"; });
         action->trigger();
     }
     void setUp(const Drive& drive) { setUpThrough(window->actions().sayfaAyarlari, drive); }

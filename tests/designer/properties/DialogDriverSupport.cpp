@@ -1,5 +1,6 @@
 #include "DialogDriver.h"
 
+#include "designer/mainwindow/ModalDriver.h"
 #include "surface/pickers/ColorButton.h"
 
 #include <QAbstractButton>
@@ -12,31 +13,20 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <QTimer>
-
-#include <memory>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 namespace kalvora::properties::testing {
 
+using app::testing::whenModal;
+
 // Waits for the dialog: filling it may run the event loop before it is shown (opening the data
 // source).
 void onModalDialog(const std::function<void(QDialog&)>& work)
 {
-    static constexpr int Tries = 200;
-    const auto attempt = std::make_shared<std::function<void(int)>>();
-    *attempt = [work, attempt](int left) {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            return work(*dialog);
-        if (left == 0) {
-            ADD_FAILURE() << "no dialog opened";
-            return;
-        }
-        QTimer::singleShot(10, [attempt, left] { (*attempt)(left - 1); });
-    };
-    QTimer::singleShot(0, [attempt] { (*attempt)(Tries); });
+    whenModal<QDialog>(
+        work, [] { ADD_FAILURE() << "no dialog opened"; }, 200);
 }
 
 QWidget* control(QWidget& dialog, const QString& name)
