@@ -1,6 +1,7 @@
 // Pictures of the data dialog's four pages and of the main window with the "Veritabanı" tree, for a
 // person to look at (tests/designer/screenshots.sh); not a test. Usage: data_screenshots OUTPUT_FOLDER
 
+#include "ScreenshotFile.h"
 #include "designer/data/BrowsePage.h"
 #include "designer/data/DataDialog.h"
 #include "designer/data/SortPage.h"
@@ -11,24 +12,12 @@
 #include "DataTestSupport.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTest>
 
 using namespace kalvora::app;
-
-namespace {
-
-void save(QWidget& widget, const QString& folder, const QString& name)
-{
-    widget.show();
-    QTest::qWait(300);
-    widget.grab().save(QDir(folder).filePath(name));
-}
-
-} // namespace
+using kalvora::testing::saveScreenshot;
 
 int main(int argc, char** argv)
 {
@@ -47,7 +36,7 @@ int main(int argc, char** argv)
     writeStartScreenVisible(env.settingsFile, false);
 
     TForm1 window(env);
-    save(window, out, QStringLiteral("veritabani-agaci-bos.png"));
+    saveScreenshot(window, out, QStringLiteral("veritabani-agaci-bos.png"));
     window.openFromCommandLine(design);
 
     kalvora::PaperOptions& paper = window.document()->Paper();
@@ -59,14 +48,14 @@ int main(int argc, char** argv)
                             QStringLiteral("gozat")};
     for (int page = 0; page < dialog.pages()->count(); ++page) {
         dialog.pages()->setCurrentIndex(page);
-        save(dialog, out, QStringLiteral("veritabani-%1.png").arg(names[page]));
+        saveScreenshot(dialog, out, QStringLiteral("veritabani-%1.png").arg(names[page]));
     }
     emit dialog.browsePage()->filter(QStringLiteral("AD"), kalvora::data::FilterOperator::Equal,
                                      QStringLiteral("O'Neil"));
-    save(dialog, out, QStringLiteral("veritabani-gozat-filtre.png"));
+    saveScreenshot(dialog, out, QStringLiteral("veritabani-gozat-filtre.png"));
     dialog.accept();
     paper.Alanlar.lines = dialog.resultFields();
     window.BuildFieldTree();
-    save(window, out, QStringLiteral("veritabani-agaci.png"));
+    saveScreenshot(window, out, QStringLiteral("veritabani-agaci.png"));
     return 0;
 }

@@ -2,6 +2,7 @@
 // sample, the GS1 memo) in a small host window, for a person to look at
 // (tests/designer/screenshots.sh); not a test. Usage: formula_screenshots OUTPUT_FOLDER
 
+#include "ScreenshotFile.h"
 #include "designer/barcode/BarcodeSample.h"
 #include "designer/barcode/Gs1Memo.h"
 #include "designer/formula/FormatDialog.h"
@@ -11,25 +12,17 @@
 #include "model/barcode/blocks/Barkod1D.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTest>
 #include <QTreeWidget>
 
 using namespace kalvora;
 using namespace kalvora::dialogs;
+using kalvora::testing::saveScreenshot;
 
 namespace {
-
-void save(QWidget& widget, const QString& folder, const QString& name)
-{
-    widget.show();
-    QTest::qWait(300);
-    widget.grab().save(QDir(folder).filePath(name));
-}
 
 Barkod1D& addBarcode(BlockDocument& document, double left, TpsBarcodeSymbology tip, const QString& value)
 {
@@ -63,18 +56,18 @@ void shootBuilder(const QString& out)
     for (QPushButton* b : builder.findChildren<QPushButton*>())
         if (b->accessibleName() == u"Dene")
             b->click();
-    save(builder, out, QStringLiteral("formul-yapici.png"));
+    saveScreenshot(builder, out, QStringLiteral("formul-yapici.png"));
     builder.memo()->setPlainText(QStringLiteral("SOLDAN(DATA.AD, 2"));
     builder.tryExpression();
-    save(builder, out, QStringLiteral("formul-yapici-hata.png"));
+    saveScreenshot(builder, out, QStringLiteral("formul-yapici-hata.png"));
 }
 
 void shootFormats(const QString& out)
 {
     TFORMATLA numbers(script::TFormatSekli::fmSayi, QStringLiteral("#,##0.00 TL"), 12.5);
-    save(numbers, out, QStringLiteral("formatlar-sayi.png"));
+    saveScreenshot(numbers, out, QStringLiteral("formatlar-sayi.png"));
     TFORMATLA dates(script::TFormatSekli::FmTarih, QStringLiteral("yyyy-MM"), {});
-    save(dates, out, QStringLiteral("formatlar-tarih-diger.png"));
+    saveScreenshot(dates, out, QStringLiteral("formatlar-tarih-diger.png"));
 }
 
 void shootBarcodeParts(const QString& out)
@@ -99,9 +92,9 @@ void shootBarcodeParts(const QString& out)
     goodSample->redraw(good);
     badSample->redraw(bad);
     gs1->setText(QStringLiteral("(01)09506000134353(17)261231(10)ABC123"));
-    save(host, out, QStringLiteral("barkod-parcalari.png"));
+    saveScreenshot(host, out, QStringLiteral("barkod-parcalari.png"));
     gs1->setText(QStringLiteral("(01)09506000134352(17)261231(10)ABC123(99"));
-    save(host, out, QStringLiteral("barkod-parcalari-soz-dizimi.png"));
+    saveScreenshot(host, out, QStringLiteral("barkod-parcalari-soz-dizimi.png"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // in each visual style, for a person to look at (tests/designer/screenshots.sh); not a test.
 // Usage: settings_screenshots DESIGN.bed OUTPUT_FOLDER
 
+#include "ScreenshotFile.h"
 #include "designer/export/PictureExportDialog.h"
 #include "designer/mainwindow/MainWindow.h"
 #include "designer/mainwindow/StartupSettings.h"
@@ -10,23 +11,11 @@
 
 #include <QActionGroup>
 #include <QApplication>
-#include <QDir>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTest>
 
 using namespace kalvora::app;
-
-namespace {
-
-void save(QWidget& widget, const QString& folder, const QString& name)
-{
-    widget.show();
-    QTest::qWait(300);
-    widget.grab().save(QDir(folder).filePath(name));
-}
-
-} // namespace
+using kalvora::testing::saveScreenshot;
 
 int main(int argc, char** argv)
 {
@@ -50,15 +39,15 @@ int main(int argc, char** argv)
             if (item->text() == style)
                 item->trigger();
         }
-        save(window, out, QStringLiteral("gorunum-%1.png").arg(style.toLower()));
+        saveScreenshot(window, out, QStringLiteral("gorunum-%1.png").arg(style.toLower()));
         TAYARLAR dialog(DesignerSettings{});
         for (int page = 0; page < dialog.pages()->count(); ++page) {
             dialog.pages()->setCurrentIndex(page);
-            save(dialog, out, QStringLiteral("ayarlar-%1-%2.png").arg(style.toLower()).arg(page + 1));
+            saveScreenshot(dialog, out, QStringLiteral("ayarlar-%1-%2.png").arg(style.toLower()).arg(page + 1));
         }
         dialog.hide();
         Tresimkaydetform exportDialog(96, 300);
-        save(exportDialog, out, QStringLiteral("resim-kaydet-%1.png").arg(style.toLower()));
+        saveScreenshot(exportDialog, out, QStringLiteral("resim-kaydet-%1.png").arg(style.toLower()));
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 // the catalogue) and of the page setup's two tabs, for a person to look at
 // (tests/designer/screenshots.sh); not a test. Usage: newlabel_screenshots DESIGN.bed OUTPUT_FOLDER
 
+#include "ScreenshotFile.h"
 #include "data/LabelCatalogue.h"
 #include "designer/newlabel/NewLabelWizard.h"
 #include "designer/newlabel/StartPage.h"
@@ -12,24 +13,16 @@
 #include "print/PrinterBinding.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTest>
 
 using namespace kalvora;
 using namespace kalvora::app;
+using kalvora::testing::saveScreenshot;
 
 namespace {
-
-void save(QWidget& widget, const QString& folder, const QString& name)
-{
-    widget.show();
-    QTest::qWait(300);
-    widget.grab().save(QDir(folder).filePath(name));
-}
 
 void choose(QListWidget* list, const QString& text)
 {
@@ -56,23 +49,23 @@ int main(int argc, char** argv)
     Tyeni_etiket_sihirbazi wizard(setup);
     wizard.startPage().varOlan()->click();
     wizard.startPage().sec()->click();
-    save(wizard, out, QStringLiteral("yeni-etiket-1-baslangic.png"));
+    saveScreenshot(wizard, out, QStringLiteral("yeni-etiket-1-baslangic.png"));
     wizard.ileri()->click();
-    save(wizard, out, QStringLiteral("yeni-etiket-2-yazici.png"));
+    saveScreenshot(wizard, out, QStringLiteral("yeni-etiket-2-yazici.png"));
     wizard.ileri()->click();
     wizard.stockPage().sablonlar()->click();
     choose(wizard.stockPage().firmalar(), QStringLiteral("Avery"));
     choose(wizard.stockPage().etiketler(), QStringLiteral("L7160"));
-    save(wizard, out, QStringLiteral("yeni-etiket-3-sablon.png"));
+    saveScreenshot(wizard, out, QStringLiteral("yeni-etiket-3-sablon.png"));
     wizard.ileri()->click();
-    save(wizard, out, QStringLiteral("yeni-etiket-4-ozel.png"));
+    saveScreenshot(wizard, out, QStringLiteral("yeni-etiket-4-ozel.png"));
     wizard.hide();
 
     BlockDocument document;
     fileformat::LoadFromTextFile(document, design);
     Tn_sayfa pageSetup(document);
-    save(pageSetup, out, QStringLiteral("sayfa-ayarlari-1-sayfa.png"));
+    saveScreenshot(pageSetup, out, QStringLiteral("sayfa-ayarlari-1-sayfa.png"));
     pageSetup.tabs()->setCurrentIndex(0);
-    save(pageSetup, out, QStringLiteral("sayfa-ayarlari-2-etiket.png"));
+    saveScreenshot(pageSetup, out, QStringLiteral("sayfa-ayarlari-2-etiket.png"));
     return 0;
 }
