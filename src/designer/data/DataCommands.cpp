@@ -20,6 +20,10 @@ void TForm1::connectData()
     m_fieldTree = new FieldTree(dock);
     dock->setWidget(m_fieldTree);
     addDockWidget(Qt::LeftDockWidgetArea, dock);
+    // Wide enough for the longer hint entry, which a new label shows.
+    const int hintWidth =
+        m_fieldTree->fontMetrics().horizontalAdvance(datatexts::ClickToConnect) + 4 * m_fieldTree->indentation();
+    resizeDocks({dock}, {hintWidth}, Qt::Horizontal);
     connect(m_actions.veriBaglantisi, &QAction::triggered, this, &TForm1::ShowDataDialog);
     connect(m_actions.veriler, &QAction::triggered, this, &TForm1::ShowDataDialog);
     connect(m_fieldTree, &FieldTree::connectRequested, this, &TForm1::ShowDataDialog);
