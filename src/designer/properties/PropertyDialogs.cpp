@@ -1,5 +1,9 @@
 #include "designer/properties/PropertyDialogs.h"
 
+#include "designer/barcode/DataMatrixProperties.h"
+#include "designer/barcode/Gs1DataMatrixProperties.h"
+#include "designer/barcode/Pdf417Properties.h"
+#include "designer/barcode/QrCodeProperties.h"
 #include "designer/properties/CurvedTextProperties.h"
 #include "designer/properties/GeneralProperties.h"
 #include "designer/properties/PropertyDialogPlacement.h"
@@ -31,6 +35,10 @@ std::unique_ptr<PropertyDialog> makePropertyDialog(DialogKind kind, const Source
     case DialogKind::Symbol: return std::make_unique<SymbolProperties>(parent);
     case DialogKind::Picture: return std::make_unique<PictureProperties>(parent);
     case DialogKind::RichText: return std::make_unique<richtext::TForm5>(parent);
+    case DialogKind::DataMatrix: return std::make_unique<dialogs::DataMatrixProperties>(hooks, parent);
+    case DialogKind::Gs1DataMatrix: return std::make_unique<dialogs::Gs1DataMatrixProperties>(hooks, parent);
+    case DialogKind::QrCode: return std::make_unique<dialogs::QrCodeProperties>(hooks, parent);
+    case DialogKind::Pdf417: return std::make_unique<dialogs::Pdf417Properties>(hooks, parent);
     default: return nullptr;
     }
 }
