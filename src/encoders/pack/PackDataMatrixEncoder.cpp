@@ -5,6 +5,7 @@
 #include "encoders/common/Ecc200Symbol.h"
 #include "encoders/gs1/Gs1Conversion.h"
 #include "encoders/pack/DmEncodation.h"
+#include "encoders/packresult/PackMessages.h"
 
 namespace kalvora::encoders::pack {
 namespace {
@@ -12,12 +13,20 @@ namespace {
 // No encodation packs more than two characters into a codeword (ASCII digit pairs), and 144 x 144
 // holds 1558 data codewords: longer data never fit, and are refused before the look-ahead runs.
 constexpr std::size_t kMaxDataLength = 2 * 1558;
+constexpr std::size_t kLargest = 23; // 144 x 144 in dataMatrixSizes()
 
 DataMatrixSymbol failed(PackError error)
 {
     DataMatrixSymbol symbol;
     symbol.error = std::move(error);
     return symbol;
+}
+
+// The reason given when the data outgrow the fixed size, or the largest one: that size's data
+// capacity, as the QR encoder reports a fixed version that is too small.
+DataMatrixSymbol tooLong(int dataCodewords)
+{
+    return failed(makeError(PackErrorCode::erOutOfMaxCapacity, messages::codewordCapacityOvercome(dataCodewords)));
 }
 
 DataMatrixSymbol build(int index, std::vector<int> codewords)
@@ -38,10 +47,10 @@ DataMatrixSymbol encodePackDataMatrix(std::string_view content, const DataMatrix
     gs1::Gs1Conversion converted = gs1::convertGs1(content, params.fnc1Type, params.fnc1InputType);
     if (converted.error.failed())
         return failed(std::move(converted.error));
-    if (converted.text.size() > kMaxDataLength)
-        return failed(makeError(PackErrorCode::erOutOfMaxCapacity, {}));
-    const dm::Body body = dm::encodeBody(converted.text, params.encoding, gs1::isFirstPosition(params.fnc1Type));
     const auto sizes = dataMatrixSizes();
+    if (converted.text.size() > kMaxDataLength)
+        return tooLong(sizes[kLargest].dataCodewords);
+    const dm::Body body = dm::encodeBody(converted.text, params.encoding, gs1::isFirstPosition(params.fnc1Type));
     const int count = static_cast<int>(sizes.size());
     const bool fixed = params.version >= 1 && params.version <= count;
     const int first = fixed ? params.version - 1 : 0;
@@ -52,7 +61,7 @@ DataMatrixSymbol encodePackDataMatrix(std::string_view content, const DataMatrix
         if (auto codewords = dm::finishBody(body, sizes[static_cast<std::size_t>(i)].dataCodewords))
             return build(i, std::move(*codewords));
     }
-    return failed(makeError(PackErrorCode::erOutOfMaxCapacity, {}));
+    return tooLong(sizes[fixed ? static_cast<std::size_t>(last) : kLargest].dataCodewords);
 }
 
 } // namespace kalvora::encoders::pack

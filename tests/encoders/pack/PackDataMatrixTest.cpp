@@ -1,4 +1,5 @@
 #include "encoders/pack/PackDataMatrixEncoder.h"
+#include "encoders/packresult/PackMessages.h"
 #include "encoders/pack_support/SymbolReaders.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,11 @@ TEST(PackDataMatrix, SizeOrderAndRefusals)
     EXPECT_EQ(encodePackDataMatrix(std::string(1559 * 2, '1'), dm()).error.code, PackErrorCode::erOutOfMaxCapacity);
     EXPECT_EQ(encodePackDataMatrix(std::string(20, 'x'), dm(E::dmeASCII, 1)).error.code,
               PackErrorCode::erOutOfMaxCapacity);
+    // The reason names the capacity that was outgrown: 3 data codewords of 10 x 10, 1558 of 144 x 144.
+    EXPECT_EQ(encodePackDataMatrix(std::string(20, 'x'), dm(E::dmeASCII, 1)).error.text,
+              messages::codewordCapacityOvercome(3));
+    EXPECT_EQ(encodePackDataMatrix(std::string(1559 * 2, '1'), dm()).error.text,
+              messages::codewordCapacityOvercome(1558));
     EXPECT_EQ(encodePackDataMatrix("(17)2512", gs1Block()).error.code, PackErrorCode::erGS1_BadValueLength);
 }
 
