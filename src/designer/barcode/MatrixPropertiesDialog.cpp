@@ -77,6 +77,7 @@ MatrixPropertiesDialog::MatrixPropertiesDialog(const QString& className, const Q
 
     m_sample = new BarcodeSample(this);
     m_sample->setMinimumSize(260, 160);
+    setMinimumWidth(460); // the GS1 memo's identifier lines with their check digit
     static_cast<QVBoxLayout*>(layout())->insertWidget(1, m_sample, 1);
 }
 

@@ -37,11 +37,17 @@ int main(int argc, char** argv)
         {"SembolYazi", DialogKind::Symbol},
         {"Image", DialogKind::Picture},
         {"ZenginYazi", DialogKind::RichText},
+        {"BarkodDatamatrix", DialogKind::DataMatrix},
+        {"Gs1Datamatrix", DialogKind::Gs1DataMatrix},
+        {"qrcode", DialogKind::QrCode},
+        {"BarkodPDF417", DialogKind::Pdf417},
     };
     for (const auto& [className, kind] : shown) {
         doc->root().AddBlock(findBlockClass(className)->create());
         Block& block = *doc->root().child(doc->root().childCount() - 1);
         block.SetBounds(10, 10, 30, 12, 0, false);
+        if (kind == DialogKind::Gs1DataMatrix) // a wrong check digit, underlined in the GS1 memo
+            block.EkranVeriText = QStringLiteral("(01)09506000134353(10)ABC");
         const std::unique_ptr<PropertyDialog> dialog = makePropertyDialog(kind, hooks, nullptr);
         dialog->showBlock(block, &doc->Paper());
         dialog->show();
