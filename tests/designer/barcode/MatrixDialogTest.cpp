@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 using namespace kalvora;
 using namespace kalvora::properties::testing;
 using kalvora::testing::savedReal;
@@ -50,6 +52,27 @@ void confirm(QDialog& dialog)
     click(dialog, QStringLiteral("&Tamam"));
 }
 
+// Types the value on the source page, sets one position field and confirms.
+void typePlaceAndConfirm(QDialog& dialog, const QString& typed, const QString& field, double value)
+{
+    showTab(dialog, QStringLiteral(" Kaynak "));
+    typeMemo(dialog, QStringLiteral("Yazı"), typed);
+    showTab(dialog, QStringLiteral("Pozisyon "));
+    setNumber(dialog, field, value);
+    confirm(dialog);
+}
+
+// Properties written as words (identifiers, booleans, strings) or as numbers.
+void expectSaved(const QByteArray& text, const QString& name,
+                 std::initializer_list<std::pair<const char*, const char*>> words,
+                 std::initializer_list<std::pair<const char*, double>> numbers)
+{
+    for (const auto& [property, word] : words)
+        EXPECT_EQ(savedWord(text, name, property), QString::fromUtf8(word)) << property;
+    for (const auto& [property, number] : numbers)
+        EXPECT_EQ(savedReal(text, name, property), number) << property;
+}
+
 class MatrixDialogs : public dialogs::testing::MatrixWindowFixture, public ::testing::Test {};
 
 TEST_F(MatrixDialogs, DataMatrixWritesEveryControlAndPrintsTheTypedValue)
@@ -64,22 +87,15 @@ TEST_F(MatrixDialogs, DataMatrixWritesEveryControlAndPrintsTheTypedValue)
         // Its modules take Fill's colour: the barcode colour sets both, and it has no ground.
         EXPECT_EQ(dialog.findChildren<ColorButton*>().size(), 1);
         pickColor(dialog, QStringLiteral("Barkod Rengi"), Navy);
-        showTab(dialog, QStringLiteral(" Kaynak "));
-        typeMemo(dialog, QStringLiteral("Yazı"), QStringLiteral("KALVORA2D"));
         showTab(dialog, QStringLiteral("Pozisyon "));
         setNumber(dialog, QStringLiteral("X"), 4);
-        setNumber(dialog, QStringLiteral("Genişlik"), 17);
-        confirm(dialog);
+        typePlaceAndConfirm(dialog, QStringLiteral("KALVORA2D"), QStringLiteral("Genişlik"), 17);
     });
     const QByteArray text = saved();
     const QString name = QStringLiteral("Dm");
-    EXPECT_EQ(savedReal(text, name, "CellSize"), 0.25);
-    EXPECT_EQ(savedWord(text, name, "Mode"), QStringLiteral("mdC40"));
-    EXPECT_EQ(savedWord(text, name, "AutoSize"), QStringLiteral("False"));
-    EXPECT_EQ(savedWord(text, name, "BarkodYazi"), QStringLiteral("KALVORA2D"));
-    EXPECT_EQ(savedWord(text, name, "EkranVeriText"), QStringLiteral("KALVORA2D"));
-    EXPECT_EQ(savedReal(text, name, "Left"), 4);
-    EXPECT_EQ(savedReal(text, name, "Width"), 17);
+    expectSaved(text, name,
+                {{"Mode", "mdC40"}, {"AutoSize", "False"}, {"BarkodYazi", "KALVORA2D"}, {"EkranVeriText", "KALVORA2D"}},
+                {{"CellSize", 0.25}, {"Left", 4}, {"Width", 17}});
     EXPECT_EQ(savedReal(text, name, "Stroke.Color"), storedColor(Navy, 255));
     EXPECT_EQ(savedReal(text, name, "Fill.Color"), storedColor(Navy, 255));
     EXPECT_EQ(dynamic_cast<BarkodDatamatrix&>(block(name)).sizeFormat, 8); // the 24 x 24 symbol
@@ -117,21 +133,18 @@ TEST_F(MatrixDialogs, Gs1DataMatrixWritesEveryControlAndPrintsTheElementString)
         chooseText(dialog, QStringLiteral("FNC1 Tipi"), QStringLiteral("FirstPosition"));
         chooseText(dialog, QStringLiteral("FNC1 Giriş Tipi"), QStringLiteral("Percent"));
         pickColors(dialog);
-        showTab(dialog, QStringLiteral(" Kaynak "));
         // Not the "(AI)data" form: the plain memo takes the text.
-        typeMemo(dialog, QStringLiteral("Yazı"), QStringLiteral("0109506000134352"));
-        showTab(dialog, QStringLiteral("Pozisyon "));
-        setNumber(dialog, QStringLiteral("Y"), 4);
-        confirm(dialog);
+        typePlaceAndConfirm(dialog, QStringLiteral("0109506000134352"), QStringLiteral("Y"), 4);
     });
     const QByteArray text = saved();
     const QString name = QStringLiteral("Gs1");
-    EXPECT_EQ(savedWord(text, name, "Format"), QStringLiteral("psDM18x18"));
-    EXPECT_EQ(savedWord(text, name, "Mode"), QStringLiteral("dmeASCII"));
-    EXPECT_EQ(savedWord(text, name, "Fnc1Tipi"), QStringLiteral("fnc1FirstPosition"));
-    EXPECT_EQ(savedWord(text, name, "Fnc1GirisTipi"), QStringLiteral("gs1Percent"));
-    EXPECT_EQ(savedWord(text, name, "BarkodYazi"), QStringLiteral("0109506000134352"));
-    EXPECT_EQ(savedReal(text, name, "Top"), 4);
+    expectSaved(text, name,
+                {{"Format", "psDM18x18"},
+                 {"Mode", "dmeASCII"},
+                 {"Fnc1Tipi", "fnc1FirstPosition"},
+                 {"Fnc1GirisTipi", "gs1Percent"},
+                 {"BarkodYazi", "0109506000134352"}},
+                {{"Top", 4}});
     expectColors(text, block(name));
     EXPECT_EQ(printedValue(name), "0109506000134352");
 }
@@ -146,21 +159,13 @@ TEST_F(MatrixDialogs, QrCodeWritesEveryControlAndPrintsTheTypedValue)
         chooseText(dialog, QStringLiteral("Mode"), QStringLiteral("Bytes"));
         click(dialog, QStringLiteral("Mikro"));
         pickColors(dialog);
-        showTab(dialog, QStringLiteral(" Kaynak "));
-        typeMemo(dialog, QStringLiteral("Yazı"), QStringLiteral("Kalvora 2D"));
-        showTab(dialog, QStringLiteral("Pozisyon "));
-        setNumber(dialog, QStringLiteral("Yükseklik"), 15);
-        confirm(dialog);
+        typePlaceAndConfirm(dialog, QStringLiteral("Kalvora 2D"), QStringLiteral("Yükseklik"), 15);
     });
     const QByteArray text = saved();
     const QString name = QStringLiteral("Qr");
-    EXPECT_EQ(savedWord(text, name, "Level"), QStringLiteral("QrEccLevelM"));
-    EXPECT_EQ(savedReal(text, name, "Mask"), 4);
-    EXPECT_EQ(savedReal(text, name, "Version"), 4);
-    EXPECT_EQ(savedWord(text, name, "Mode"), QStringLiteral("QrBytes"));
-    EXPECT_EQ(savedWord(text, name, "Mikro"), QStringLiteral("True"));
-    EXPECT_EQ(savedWord(text, name, "BarkodYazi"), QStringLiteral("Kalvora 2D"));
-    EXPECT_EQ(savedReal(text, name, "Height"), 15);
+    expectSaved(text, name,
+                {{"Level", "QrEccLevelM"}, {"Mode", "QrBytes"}, {"Mikro", "True"}, {"BarkodYazi", "Kalvora 2D"}},
+                {{"Mask", 4}, {"Version", 4}, {"Height", 15}});
     expectColors(text, block(name));
     EXPECT_EQ(printedValue(name), "Kalvora 2D");
 }
@@ -176,22 +181,17 @@ TEST_F(MatrixDialogs, Pdf417WritesEveryControlAndPrintsTheTypedValue)
         chooseText(dialog, QStringLiteral("Türü:"), QStringLiteral("Truncated"));
         click(dialog, QStringLiteral("Güvenli Çizim"));
         pickColors(dialog);
-        showTab(dialog, QStringLiteral(" Kaynak "));
-        typeMemo(dialog, QStringLiteral("Yazı"), QStringLiteral("KALVORA PDF"));
-        showTab(dialog, QStringLiteral("Pozisyon "));
-        setNumber(dialog, QStringLiteral("Genişlik"), 62);
-        confirm(dialog);
+        typePlaceAndConfirm(dialog, QStringLiteral("KALVORA PDF"), QStringLiteral("Genişlik"), 62);
     });
     const QByteArray text = saved();
     const QString name = QStringLiteral("Pdf");
-    EXPECT_EQ(savedReal(text, name, "SatirSayisi"), 8);
-    EXPECT_EQ(savedReal(text, name, "SutunSayisi"), 4);
-    EXPECT_EQ(savedWord(text, name, "Hata"), QStringLiteral("psPDF417Error3"));
-    EXPECT_EQ(savedWord(text, name, "Mode"), QStringLiteral("psPDF417Alphanumeric"));
-    EXPECT_EQ(savedWord(text, name, "Kind"), QStringLiteral("pkTruncated"));
-    EXPECT_EQ(savedWord(text, name, "GuvenliCizim"), QStringLiteral("False"));
-    EXPECT_EQ(savedWord(text, name, "BarkodYazi"), QStringLiteral("KALVORA PDF"));
-    EXPECT_EQ(savedReal(text, name, "Width"), 62);
+    expectSaved(text, name,
+                {{"Hata", "psPDF417Error3"},
+                 {"Mode", "psPDF417Alphanumeric"},
+                 {"Kind", "pkTruncated"},
+                 {"GuvenliCizim", "False"},
+                 {"BarkodYazi", "KALVORA PDF"}},
+                {{"SatirSayisi", 8}, {"SutunSayisi", 4}, {"Width", 62}});
     expectColors(text, block(name));
     EXPECT_EQ(printedValue(name), "KALVORA PDF");
 }
