@@ -24,6 +24,7 @@ Gs1DataMatrixProperties::Gs1DataMatrixProperties(const properties::SourceHooks& 
     m_fnc1Type = addChoice(QStringLiteral("FNC1 Tipi"), entries::fnc1Types());
 
     m_gs1 = new Gs1Memo(source());
+    // Under the plain memo, in the source group's column.
     auto* layout = qobject_cast<QBoxLayout*>(source()->layout());
     layout->insertWidget(layout->indexOf(source()->yazi()) + 1, m_gs1, 1);
     connect(m_inputType, &QComboBox::currentIndexChanged, this, &Gs1DataMatrixProperties::followSource);

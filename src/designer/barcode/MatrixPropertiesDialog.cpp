@@ -35,11 +35,22 @@ MatrixPropertiesDialog::MatrixPropertiesDialog(const QString& className, const Q
                                                const properties::SourceHooks& hooks, QWidget* parent)
     : PropertyDialog(className, caption, parent)
 {
-    auto* barcodePage = new QWidget;
-    auto* barcodeLayout = new QVBoxLayout(barcodePage);
+    tabs()->addTab(buildBarcodePage(modules), QStringLiteral("Barkod"));
+    tabs()->addTab(buildSourcePage(hooks), QStringLiteral(" Kaynak "));
+    tabs()->addTab(buildPositionPage(), QStringLiteral("Pozisyon "));
+    m_sample = new BarcodeSample(this);
+    m_sample->setMinimumSize(260, 160);
+    setMinimumWidth(460); // the GS1 memo's identifier lines with their check digit
+    static_cast<QVBoxLayout*>(layout())->insertWidget(1, m_sample, 1);
+}
+
+QWidget* MatrixPropertiesDialog::buildBarcodePage(ModuleColor modules)
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
     m_settings = new QFormLayout;
-    barcodeLayout->addLayout(m_settings);
-    auto* colors = new QGroupBox(QStringLiteral(" Renk "), barcodePage);
+    layout->addLayout(m_settings);
+    auto* colors = new QGroupBox(QStringLiteral(" Renk "), page);
     auto* colorForm = new QFormLayout(colors);
     m_barColor = new ColorButton(QStringLiteral("Barkod Rengi"), colors);
     if (modules == ModuleColor::Stroke)
@@ -51,34 +62,35 @@ MatrixPropertiesDialog::MatrixPropertiesDialog(const QString& className, const Q
         connect(button, &ColorButton::colorChosen, this, &MatrixPropertiesDialog::redrawSample);
         colorForm->addRow(button->text(), button);
     }
-    barcodeLayout->addWidget(colors);
-    barcodeLayout->addStretch();
-    tabs()->addTab(barcodePage, QStringLiteral("Barkod"));
+    layout->addWidget(colors);
+    layout->addStretch();
+    return page;
+}
 
-    auto* sourceWidget = new QWidget;
-    m_sourcePage = new QVBoxLayout(sourceWidget);
-    m_source = new properties::SourceGroup(sourceWidget, hooks, false);
-    m_sourcePage->addWidget(m_source);
-    tabs()->addTab(sourceWidget, QStringLiteral(" Kaynak "));
+QWidget* MatrixPropertiesDialog::buildSourcePage(const properties::SourceHooks& hooks)
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    m_source = new properties::SourceGroup(page, hooks, false);
+    layout->addWidget(m_source);
     connect(m_source->yazi(), &QPlainTextEdit::textChanged, this, &MatrixPropertiesDialog::redrawSample);
     connect(m_source->alanlar(), &QComboBox::currentIndexChanged, this, &MatrixPropertiesDialog::redrawSample);
     for (auto kind : {properties::SourceKind::Ekran, properties::SourceKind::Database, properties::SourceKind::Script})
         connect(m_source->kaynak(kind), &QRadioButton::clicked, this, &MatrixPropertiesDialog::redrawSample);
+    return page;
+}
 
-    auto* positionWidget = new QWidget;
-    auto* positionLayout = new QVBoxLayout(positionWidget);
-    m_position = new properties::PositionGroup(positionWidget);
-    positionLayout->addWidget(m_position);
-    positionLayout->addStretch();
-    tabs()->addTab(positionWidget, QStringLiteral("Pozisyon "));
+QWidget* MatrixPropertiesDialog::buildPositionPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    m_position = new properties::PositionGroup(page);
+    layout->addWidget(m_position);
+    layout->addStretch();
     for (QDoubleSpinBox* field :
          {m_position->x(), m_position->y(), m_position->genislik(), m_position->yukseklik(), m_position->aci()})
         connect(field, &QDoubleSpinBox::valueChanged, this, &MatrixPropertiesDialog::redrawSample);
-
-    m_sample = new BarcodeSample(this);
-    m_sample->setMinimumSize(260, 160);
-    setMinimumWidth(460); // the GS1 memo's identifier lines with their check digit
-    static_cast<QVBoxLayout*>(layout())->insertWidget(1, m_sample, 1);
+    return page;
 }
 
 MatrixPropertiesDialog::~MatrixPropertiesDialog() = default;

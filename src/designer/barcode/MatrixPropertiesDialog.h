@@ -10,7 +10,6 @@ class QComboBox;
 class QDoubleSpinBox;
 class QFormLayout;
 class QSpinBox;
-class QVBoxLayout;
 
 namespace kalvora {
 class ColorButton;
@@ -57,15 +56,16 @@ protected:
     QSpinBox* addWhole(const QString& caption, int minimum, int maximum);
     QDoubleSpinBox* addReal(const QString& caption, double step);
     QCheckBox* addCheck(const QString& caption);
-    QVBoxLayout* sourcePage() const { return m_sourcePage; }
     // Writes what the dialog shows into the sample block and draws it.
     void redrawSample();
 
 private:
+    QWidget* buildBarcodePage(ModuleColor modules);
+    QWidget* buildSourcePage(const properties::SourceHooks& hooks);
+    QWidget* buildPositionPage();
     void write(Block& block) const;
 
     QFormLayout* m_settings = nullptr;
-    QVBoxLayout* m_sourcePage = nullptr;
     ColorButton* m_barColor = nullptr;
     ColorButton* m_backColor = nullptr; // null where the modules take Fill's colour
     properties::PositionGroup* m_position = nullptr;
