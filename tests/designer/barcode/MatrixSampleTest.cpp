@@ -53,6 +53,10 @@ TEST_P(LiveSample, ShowsWhatIsTypedAsItWillPrint)
 INSTANTIATE_TEST_SUITE_P(Dialogs, LiveSample,
                          ::testing::Values(SampleRow{"DataMatrix", "BarkodDatamatrix", "Mode", "Text", "canli ornek",
                                                      "canli ornek"},
+                                           // The own encoder takes the first size that holds the text
+                                           // when the chosen one does not.
+                                           SampleRow{"DataMatrixOutgrownSize", "BarkodDatamatrix", "Format", "pf10X10",
+                                                     "KALVORA ETIKET 2D", "KALVORA ETIKET 2D"},
                                            SampleRow{"Gs1DataMatrix", "Gs1Datamatrix", "Format", "pf20X20",
                                                      "(01)09506000134352(10)AB1", "010950600013435210AB1"},
                                            SampleRow{"QrCode", "qrcode", "Level", "H", "Canlı örnek", "Canlı örnek"},
