@@ -3,11 +3,10 @@
 // to fill the 50 mm block, and their quiet zones must still stay clear of the label's frame.
 
 #include "PdfPages.h"
+#include "SqliteTable.h"
 #include "TesmarRun.h"
 
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -39,17 +38,9 @@ void PrintTo(const CodeCase& c, std::ostream* os)
 // The sample's table URUNLER (KOD, AD, FIYAT, ADET) with the one record `code`.
 void writeTable(const QString& path, const QString& code)
 {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("sample-verify"));
-        db.setDatabaseName(path);
-        ASSERT_TRUE(db.open());
-        QSqlQuery query(db);
-        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE URUNLER (KOD TEXT, AD TEXT, FIYAT REAL, ADET INTEGER)")));
-        query.prepare(QStringLiteral("INSERT INTO URUNLER VALUES (?, 'Elma', 12.5, 1)"));
-        query.addBindValue(code);
-        ASSERT_TRUE(query.exec());
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("sample-verify"));
+    test::writeSqliteTable(path, QStringLiteral("CREATE TABLE URUNLER (KOD TEXT, AD TEXT, FIYAT REAL, ADET INTEGER)"),
+                           QStringLiteral("INSERT INTO URUNLER VALUES (?, ?, ?, ?)"),
+                           {{code, QStringLiteral("Elma"), 12.5, 1}});
 }
 
 class SampleDesignVerify : public ::testing::TestWithParam<CodeCase> {};
