@@ -1,12 +1,11 @@
 #include "RunFixtures.h"
+#include "SqliteTable.h"
 #include "TesmarRun.h"
 
 #define ZX_USE_UTF8
 #include <ZXing/ReadBarcode.h>
 
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -27,21 +26,11 @@ const std::vector<Row> Rows = {
 
 void writeTable(const QString& path)
 {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("barcode-print"));
-        db.setDatabaseName(path);
-        ASSERT_TRUE(db.open());
-        QSqlQuery query(db);
-        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE ETIKETLER (BARKOD TEXT, KOD TEXT, GS1 TEXT)")));
-        for (const Row& row : Rows) {
-            query.prepare(QStringLiteral("INSERT INTO ETIKETLER VALUES (?, ?, ?)"));
-            query.addBindValue(row.barcode);
-            query.addBindValue(row.code);
-            query.addBindValue(row.gs1);
-            ASSERT_TRUE(query.exec());
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("barcode-print"));
+    std::vector<QVariantList> rows;
+    for (const Row& row : Rows)
+        rows.push_back({row.barcode, row.code, row.gs1});
+    test::writeSqliteTable(path, QStringLiteral("CREATE TABLE ETIKETLER (BARKOD TEXT, KOD TEXT, GS1 TEXT)"),
+                           QStringLiteral("INSERT INTO ETIKETLER VALUES (?, ?, ?)"), rows);
 }
 
 // One label of 63.5 x 33.9 mm per row on a 3 x 8 sheet: the code as text, a Code 128 of the

@@ -3,13 +3,12 @@
 // A data-bound design whose every label shows its record and counters as text and as a Code 128
 // symbol, its data, and a print log of its own for the test.
 
+#include "SqliteTable.h"
 #include "TesmarRun.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -40,19 +39,11 @@ private:
 // Table KAYITLAR (KOD) with `records` rows "K01", "K02", ...
 inline void writeRecords(const QString& path, int records)
 {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("log-records"));
-        db.setDatabaseName(path);
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
-        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE KAYITLAR (KOD TEXT)")));
-        for (int i = 1; i <= records; ++i) {
-            q.prepare(QStringLiteral("INSERT INTO KAYITLAR VALUES (?)"));
-            q.addBindValue(QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0')));
-            ASSERT_TRUE(q.exec());
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("log-records"));
+    std::vector<QVariantList> rows;
+    for (int i = 1; i <= records; ++i)
+        rows.push_back({QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0'))});
+    writeSqliteTable(path, QStringLiteral("CREATE TABLE KAYITLAR (KOD TEXT)"),
+                     QStringLiteral("INSERT INTO KAYITLAR VALUES (?)"), rows);
 }
 
 // A quoted text of the design file format.

@@ -114,6 +114,8 @@ TEST(PrintRun, RecordsRepetitionsAndCounters)
         {"#ETIKETNO", true, 1, 3, "", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}, "#ETIKETNO per label"},
         {"DATA.KOD", true, 1, 1, "TEKRAR", {"A1", "A1", "B2", "C3"}, "repeat field 2, 0, 1: 4 labels"},
         {"SAYAC(1,1)", false, 4, 3, "", {"1", "2", "3", "4"}, "no data: count 4, repeat ignored"},
+        {"SAYAC(1,1)", true, 1, 0, "", {"1", "2", "3"}, "repeat 0: each record still gives one label"},
+        {"SAYAC(1,1)", false, 0, 1, "", {}, "no data: count 0 prints nothing"},
         {"SAYACDATA(1,1)", true, 1, 1, "", {"1", "2", "3"}, "record number"},
     };
     for (const CounterCase& c : cases) {

@@ -1,5 +1,6 @@
 #include "designer/dialogs/ExtraPropertiesDialog.h"
 
+#include "designer/dialogs/DialogButtons.h"
 #include "designer/dialogs/PatternGrid.h"
 #include "model/document/Block.h"
 #include "surface/pickers/ColorButton.h"
@@ -53,12 +54,7 @@ Tyeniozellikler::Tyeniozellikler(QWidget* parent) : QDialog(parent)
     layout->addWidget(m_panels);
     const QSize fill = m_panels->widget(1)->sizeHint();
     m_panels->setMinimumSize(fill.width() + 30, fill.height() + 90); // room for the open panel and both titles
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("&Tamam"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("&Vazgeç"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    layout->addWidget(app::tamamVazgecButtons(*this, app::ButtonKeys::Underlined));
 }
 
 QSlider* Tyeniozellikler::alphaSlider(const QString& name, QWidget* parent)

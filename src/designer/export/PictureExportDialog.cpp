@@ -1,7 +1,7 @@
 #include "designer/export/PictureExportDialog.h"
 
 #include "designer/export/ExportTexts.h"
-#include "designer/settings/DialogButtons.h"
+#include "designer/dialogs/DialogButtons.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,5 +1,6 @@
 #include "designer/formula/FormatDialog.h"
 
+#include "designer/dialogs/DialogButtons.h"
 #include "designer/formula/DesignRecord.h"
 #include "designer/formula/FormulaTexts.h"
 #include "model/document/Block.h"
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace kalvora::dialogs {
@@ -24,19 +24,6 @@ QListWidget* list(const QString& name)
     auto* widget = new QListWidget;
     widget->setAccessibleName(name);
     return widget;
-}
-
-QDialogButtonBox* okCancel(QDialog* dialog)
-{
-    auto* buttons = new QDialogButtonBox;
-    for (const auto& [caption, role] : {std::pair{QStringLiteral("Tamam"), QDialogButtonBox::AcceptRole},
-                                        std::pair{QStringLiteral("Vazgeç"), QDialogButtonBox::RejectRole}}) {
-        QPushButton* b = buttons->addButton(caption, role);
-        b->setAccessibleName(caption);
-    }
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    return buttons;
 }
 
 } // namespace
@@ -65,7 +52,7 @@ TFORMATLA::TFORMATLA(TFormatSekli kind, const QString& pattern, const script::Va
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(lists, 1);
     layout->addLayout(form);
-    layout->addWidget(okCancel(this));
+    layout->addWidget(app::tamamVazgecButtons(*this));
 
     m_kinds->setCurrentRow(std::clamp(int(kind), 0, 2));
     fillExamples();

@@ -1,5 +1,6 @@
 #include "designer/formula/FormulaBuilder.h"
 
+#include "designer/dialogs/DialogButtons.h"
 #include "designer/formula/DesignRecord.h"
 #include "designer/formula/FormulaHelp.h"
 #include "designer/formula/FormulaTexts.h"
@@ -80,11 +81,7 @@ FormulaBuilder::FormulaBuilder(const QString& expression, const PaperOptions& pa
     tryRow->addWidget(tryButton);
     tryRow->addWidget(m_result, 1);
 
-    auto* buttons = new QDialogButtonBox;
-    buttons->addButton(button(QStringLiteral("&Tamam")), QDialogButtonBox::AcceptRole);
-    buttons->addButton(button(QStringLiteral("&Vazgeç")), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = app::tamamVazgecButtons(*this, app::ButtonKeys::Underlined);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_memo, 1);

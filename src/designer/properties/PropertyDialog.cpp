@@ -1,5 +1,6 @@
 #include "designer/properties/PropertyDialog.h"
 
+#include "designer/dialogs/DialogButtons.h"
 #include "designer/properties/PropertyTexts.h"
 #include "model/document/Block.h"
 
@@ -17,12 +18,7 @@ PropertyDialog::PropertyDialog(const QString& className, const QString& caption,
     auto* layout = new QVBoxLayout(this);
     m_tabs = new QTabWidget(this);
     layout->addWidget(m_tabs);
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("&Tamam"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("&Vazgeç"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    layout->addWidget(app::tamamVazgecButtons(*this, app::ButtonKeys::Underlined));
 }
 
 void PropertyDialog::accept()

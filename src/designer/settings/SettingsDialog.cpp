@@ -1,7 +1,7 @@
 #include "designer/settings/SettingsDialog.h"
 
 #include "designer/settings/ColorButton.h"
-#include "designer/settings/DialogButtons.h"
+#include "designer/dialogs/DialogButtons.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

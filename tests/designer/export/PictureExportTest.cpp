@@ -5,6 +5,7 @@
 #include "designer/export/ExportTexts.h"
 #include "designer/export/PictureExportDialog.h"
 #include "designer/mainwindow/MainWindow.h"
+#include "designer/mainwindow/ModalDriver.h"
 #include "model/barcode/blocks/TYeniBarkod.h"
 #include "model/document/BlockDocument.h"
 #include "surface/BlockEditor.h"
@@ -21,13 +22,14 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QRadioButton>
-#include <QTimer>
 #include <QtEndian>
 
 #define ZX_USE_UTF8
 #include <ZXing/ReadBarcode.h>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <unistd.h>
 
@@ -48,35 +50,33 @@ template <typename W> W* named(QWidget& root, const QString& name)
     return nullptr;
 }
 
-// Answers the export dialog with the file and 300 dpi typed under "Diğer", then takes the message.
-class ExportAnswers {
-public:
-    explicit ExportAnswers(QString path) : m_path(std::move(path))
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { answer(); });
-        m_timer.start(5);
-    }
+// What the message after the export said.
+struct ExportAnswer {
     QString message;
     QString caption;
-
-private:
-    void answer()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* dialog = qobject_cast<Tresimkaydetform*>(modal)) {
-            named<QLineEdit>(*dialog, QStringLiteral("Dosya"))->setText(m_path);
-            named<QRadioButton>(*dialog, QStringLiteral("Diğer"))->setChecked(true);
-            named<QLineEdit>(*dialog, QStringLiteral("Diğer Çözünürlük"))->setText(QStringLiteral("300"));
-            named<QAbstractButton>(*dialog, QStringLiteral("Tamam"))->click();
-        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            message = box->text();
-            caption = box->windowTitle();
-            box->done(QMessageBox::Ok);
-        }
-    }
-    QString m_path;
-    QTimer m_timer;
 };
+
+// Answers the export dialog with the file and 300 dpi typed under "Diğer", then takes the message.
+std::shared_ptr<ExportAnswer> answerExport(const QString& path)
+{
+    auto answer = std::make_shared<ExportAnswer>();
+    whenModal<Tresimkaydetform>(
+        [path, answer](Tresimkaydetform& dialog) {
+            whenModal<QMessageBox>(
+                [answer](QMessageBox& box) {
+                    answer->message = box.text();
+                    answer->caption = box.windowTitle();
+                    box.done(QMessageBox::Ok);
+                },
+                [] { ADD_FAILURE() << "no message after the export"; });
+            named<QLineEdit>(dialog, QStringLiteral("Dosya"))->setText(path);
+            named<QRadioButton>(dialog, QStringLiteral("Diğer"))->setChecked(true);
+            named<QLineEdit>(dialog, QStringLiteral("Diğer Çözünürlük"))->setText(QStringLiteral("300"));
+            named<QAbstractButton>(dialog, QStringLiteral("Tamam"))->click();
+        },
+        [] { ADD_FAILURE() << "the export dialog is not shown"; });
+    return answer;
+}
 
 std::string decode(const QImage& picture)
 {
@@ -208,10 +208,10 @@ TEST_P(PictureExportTest, BlockAt300DpiReadsBack)
     const FormatCase& c = GetParam();
     ASSERT_TRUE(window.actions().disaAktar->isEnabled());
     const QString path = shell.dir.filePath(QLatin1String(c.file));
-    ExportAnswers answers(path);
+    const auto answers = answerExport(path);
     window.actions().disaAktar->trigger();
-    EXPECT_EQ(answers.message, texts::PictureSaved);
-    EXPECT_EQ(answers.caption, texts::InfoCaption);
+    EXPECT_EQ(answers->message, texts::PictureSaved);
+    EXPECT_EQ(answers->caption, texts::InfoCaption);
     EXPECT_EQ(c.check(fileBytes(path)), "");
 }
 
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, PictureExportTest, ::testing::ValuesIn(Formats
 TEST_F(PictureExportTest, BitmapHasTheBlocksSizeAtTheResolution)
 {
     const QString path = shell.dir.filePath(QStringLiteral("boyut.png"));
-    ExportAnswers answers(path);
+    const auto answers = answerExport(path);
     window.actions().disaAktar->trigger();
     const QImage image(path);
     EXPECT_NEAR(image.width(), 472, 3);
@@ -237,10 +237,10 @@ TEST_F(PictureExportTest, ReadOnlyFolderShowsTheErrorAndLeavesNothing)
     const QString folder = shell.dir.filePath(QStringLiteral("salt-okunur"));
     ASSERT_TRUE(QDir().mkpath(folder));
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-    ExportAnswers answers(QDir(folder).filePath(QStringLiteral("blok.png")));
+    const auto answers = answerExport(QDir(folder).filePath(QStringLiteral("blok.png")));
     window.actions().disaAktar->trigger();
-    EXPECT_EQ(answers.message, texts::PictureNotSaved);
-    EXPECT_EQ(answers.caption, QStringLiteral("Hata"));
+    EXPECT_EQ(answers->message, texts::PictureNotSaved);
+    EXPECT_EQ(answers->caption, QStringLiteral("Hata"));
     EXPECT_TRUE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
@@ -250,9 +250,9 @@ TEST_F(PictureExportTest, FolderThatIsAFileShowsTheError)
 {
     const QString notFolder = shell.dir.filePath(QStringLiteral("dosya"));
     QFile(notFolder).open(QIODevice::WriteOnly);
-    ExportAnswers answers(QDir(notFolder).filePath(QStringLiteral("blok.png")));
+    const auto answers = answerExport(QDir(notFolder).filePath(QStringLiteral("blok.png")));
     window.actions().disaAktar->trigger();
-    EXPECT_EQ(answers.message, texts::PictureNotSaved);
+    EXPECT_EQ(answers->message, texts::PictureNotSaved);
     EXPECT_EQ(fileBytes(notFolder), QByteArray());
 }
 
@@ -260,9 +260,9 @@ TEST_F(PictureExportTest, FolderThatIsAFileShowsTheError)
 TEST_F(PictureExportTest, UnknownTypeIsRefused)
 {
     const QString path = shell.dir.filePath(QStringLiteral("blok.emf"));
-    ExportAnswers answers(path);
+    const auto answers = answerExport(path);
     window.actions().disaAktar->trigger();
-    EXPECT_EQ(answers.message, texts::PictureNotSaved);
+    EXPECT_EQ(answers->message, texts::PictureNotSaved);
     EXPECT_FALSE(QFile::exists(path));
 }
 
@@ -270,9 +270,9 @@ TEST_F(PictureExportTest, UnknownTypeIsRefused)
 TEST_F(PictureExportTest, LabelFromTheFileMenu)
 {
     const QString path = shell.dir.filePath(QStringLiteral("etiket.png"));
-    ExportAnswers answers(path);
+    const auto answers = answerExport(path);
     window.actions().etiketResmi->trigger();
-    EXPECT_EQ(answers.message, texts::PictureSaved);
+    EXPECT_EQ(answers->message, texts::PictureSaved);
     const QImage image(path);
     EXPECT_EQ(image.size(), QSize(945, 472));
     EXPECT_EQ(decode(image), Code.toStdString());

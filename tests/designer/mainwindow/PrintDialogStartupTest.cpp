@@ -3,13 +3,12 @@
 #include "ShellTestSupport.h"
 #include "designer/CommandLine.h"
 #include "designer/mainwindow/DesignerStartup.h"
+#include "designer/mainwindow/ModalDriver.h"
 #include "model/document/BlockDocument.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -40,10 +39,7 @@ struct PrintDialogDouble {
             labelWidth = document.Paper().Width;
             designFolder = QFileInfo(design).absolutePath();
             QDialog dialog(parent);
-            QTimer::singleShot(0, &dialog, [this] {
-                if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                    modal->done(result);
-            });
+            whenModal<QDialog>([this](QDialog& shownDialog) { shownDialog.done(result); });
             dialog.exec();
         };
         return c;

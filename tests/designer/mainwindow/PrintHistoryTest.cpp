@@ -2,12 +2,12 @@
 #include "print/LogFixtures.h"
 
 #include "designer/mainwindow/MainWindow.h"
+#include "designer/mainwindow/ModalDriver.h"
 #include "designer/printing/PrintHistoryWindow.h"
 #include "print/log/PrintLogStore.h"
 
 #include "PdfPages.h"
 
-#include <QApplication>
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -15,25 +15,11 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace kalvora::app::testing {
 namespace {
-
-// Runs `act` on the first modal window of type W as soon as the event loop shows one.
-template <typename W> void whenModal(std::function<void(W&)> act, int tries = 500)
-{
-    QTimer::singleShot(10, [act, tries] {
-        if (auto* w = qobject_cast<W*>(QApplication::activeModalWidget()); w && w->isVisible()) {
-            act(*w);
-            return;
-        }
-        if (tries > 0)
-            whenModal<W>(act, tries - 1);
-    });
-}
 
 QAction* fileMenuItem(const TForm1& window, const QString& text)
 {

@@ -3,6 +3,7 @@
 
 #include "ShellTestSupport.h"
 #include "designer/mainwindow/MainWindow.h"
+#include "designer/mainwindow/ModalDriver.h"
 #include "designer/settings/ColorButton.h"
 #include "designer/settings/SettingsColor.h"
 #include "designer/settings/SettingsDialog.h"
@@ -19,7 +20,6 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -174,13 +174,13 @@ template <typename W> W* named(QWidget& root, const QString& name)
 void runSettingsDialog(TForm1& window, std::function<void(TAYARLAR&)> change, const QString& button)
 {
     bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<TAYARLAR*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        seen = true;
-        change(*dialog);
-        named<QAbstractButton>(*dialog, button)->click();
-    });
+    whenModal<TAYARLAR>(
+        [&](TAYARLAR& dialog) {
+            seen = true;
+            change(dialog);
+            named<QAbstractButton>(dialog, button)->click();
+        },
+        [] { ADD_FAILURE() << "the settings dialog is not shown"; });
     window.actions().ayarlar->trigger();
     EXPECT_TRUE(seen);
 }

@@ -8,6 +8,7 @@
 #include "designer/dialogs/PatternGrid.h"
 #include "designer/mainwindow/DefaultLabel.h"
 #include "designer/mainwindow/MainWindow.h"
+#include "designer/mainwindow/ModalDriver.h"
 #include "model/document/BlockDocument.h"
 #include "model/document/Root.h"
 #include "model/document/TextBlock.h"
@@ -27,7 +28,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -232,11 +232,7 @@ TEST_F(StyleToolbarsTest, ColourButtonsKeepTheStylesOpacity)
 // A click on a colour button opens "Ek Özellikler"; `work` runs on the open dialog.
 void onExtraProperties(const std::function<void(dialogs::Tyeniozellikler&)>& work)
 {
-    QTimer::singleShot(0, [work] {
-        auto* dialog = qobject_cast<dialogs::Tyeniozellikler*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        work(*dialog);
-    });
+    whenModal<dialogs::Tyeniozellikler>(work, [] { ADD_FAILURE() << "\"Ek Özellikler\" is not shown"; });
 }
 
 void press(dialogs::Tyeniozellikler& dialog, const QString& caption)

@@ -2,12 +2,9 @@
 
 // Documents and window helpers for the print dialog and preview tests.
 
+#include "designer/mainwindow/ModalDriver.h"
 #include "model/document/BlockDocument.h"
 #include "model/shapes/Rect.h"
-
-#include <QApplication>
-#include <QTimer>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -46,18 +43,6 @@ inline std::unique_ptr<BlockDocument> makeDocument(int labels, CallbackBlock** b
     return document;
 }
 
-// Runs `act` on the first modal window of type W as soon as the event loop shows one; gives up
-// quietly after a few hundred tries so that a failing test ends instead of hanging.
-template <typename W> void whenModal(std::function<void(W&)> act, int tries = 500)
-{
-    QTimer::singleShot(0, [act, tries] {
-        if (auto* w = qobject_cast<W*>(QApplication::activeModalWidget())) {
-            act(*w);
-            return;
-        }
-        if (tries > 0)
-            whenModal<W>(act, tries - 1);
-    });
-}
+using app::testing::whenModal;
 
 } // namespace kalvora::test

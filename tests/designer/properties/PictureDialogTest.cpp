@@ -2,6 +2,7 @@
 
 #include "DialogDriver.h"
 #include "PropertyWindowFixture.h"
+#include "SqliteTable.h"
 #include "designer/properties/PictureProperties.h"
 #include "designer/properties/PropertyTexts.h"
 #include "model/document/BlockDocument.h"
@@ -12,8 +13,6 @@
 #include <QDialog>
 #include <QImage>
 #include <QMessageBox>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTimer>
 #include <QVariant>
 
@@ -39,20 +38,11 @@ protected:
     void useDataSource()
     {
         const QString file = shell.dir.filePath(QStringLiteral("resimler.sqlite"));
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("resimler"));
-            db.setDatabaseName(file);
-            ASSERT_TRUE(db.open());
-            QSqlQuery q(db);
-            ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE T (AD TEXT, RESIM BLOB, BOZUK BLOB)")));
-            ASSERT_TRUE(q.prepare(QStringLiteral("INSERT INTO T VALUES ('elma', ?, ?)")));
-            QFile png(writePng(QStringLiteral("alan.png")));
-            ASSERT_TRUE(png.open(QIODevice::ReadOnly));
-            q.addBindValue(png.readAll());
-            q.addBindValue(QByteArray("bozuk"));
-            ASSERT_TRUE(q.exec());
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("resimler"));
+        QFile png(writePng(QStringLiteral("alan.png")));
+        ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+        test::writeSqliteTable(file, QStringLiteral("CREATE TABLE T (AD TEXT, RESIM BLOB, BOZUK BLOB)"),
+                               QStringLiteral("INSERT INTO T VALUES ('elma', ?, ?)"),
+                               {{png.readAll(), QByteArray("bozuk")}});
         PaperOptions& paper = window->document()->Paper();
         paper.ConString = QStringLiteral("Provider=SQLite;Data Source=%1;").arg(file);
         paper.TableName = QStringLiteral("T");

@@ -2,11 +2,10 @@
 // EAN-13 cannot carry stops before that label's sheet with exit code 5.
 
 #include "PdfPages.h"
+#include "SqliteTable.h"
 #include "TesmarRun.h"
 
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -20,20 +19,12 @@ constexpr int BadRecord = 17;
 // 30 EAN-13 numbers (twelve digits, the symbology adds the check digit); record 17 has a letter.
 void writeTable(const QString& path)
 {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("verify-run"));
-        db.setDatabaseName(path);
-        ASSERT_TRUE(db.open());
-        QSqlQuery query(db);
-        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE URUNLER (BARKOD TEXT)")));
-        for (int i = 1; i <= Records; ++i) {
-            query.prepare(QStringLiteral("INSERT INTO URUNLER VALUES (?)"));
-            query.addBindValue(i == BadRecord ? QStringLiteral("86900000A017")
-                                              : QStringLiteral("8690000000%1").arg(i, 2, 10, QLatin1Char('0')));
-            ASSERT_TRUE(query.exec());
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("verify-run"));
+    std::vector<QVariantList> rows;
+    for (int i = 1; i <= Records; ++i)
+        rows.push_back({i == BadRecord ? QStringLiteral("86900000A017")
+                                       : QStringLiteral("8690000000%1").arg(i, 2, 10, QLatin1Char('0'))});
+    test::writeSqliteTable(path, QStringLiteral("CREATE TABLE URUNLER (BARKOD TEXT)"),
+                           QStringLiteral("INSERT INTO URUNLER VALUES (?)"), rows);
 }
 
 // One 60 x 30 mm label a sheet, an EAN-13 of the record's BARKOD over most of it.
