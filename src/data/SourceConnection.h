@@ -10,8 +10,8 @@ namespace kalvora::data {
 //   Provider=SQLite          QSQLITE on "Data Source", read only (a missing file is an error)
 //   Provider=MSDASQL         QODBC on the DSN in "Data Source" or "DSN", or the ODBC string
 //                            in "Extended Properties"; "User ID" and "Password" as login
-//   Provider=SQLOLEDB        QODBC through the FreeTDS driver ("Data Source" = server,
-//                            "Initial Catalog" = database)
+//   Provider=SQLOLEDB        QODBC through the FreeTDS driver ("Data Source" = server[,port],
+//                            "Initial Catalog" = database; see SqlServerTarget.h)
 //   Provider=PostgreSQL      QPSQL ("Data Source" = host[:port], "Initial Catalog" or
 //                            "Database", "User ID", "Password")
 //   text, Excel, dBase and   an in-memory SQLite database holding one table per file, sheet

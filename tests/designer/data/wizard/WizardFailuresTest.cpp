@@ -90,6 +90,25 @@ TEST(WizardFailures, UnreachableServerShowsTheDriverMessageAndStoresNothing)
     EXPECT_EQ(session.paper().ConString, SampleSource);
 }
 
+TEST(WizardFailures, UnreachableSqlServerShowsTheDriverMessageAndStoresNothing)
+{
+    DesignerSession session;
+    const WizardRun run = runWizard(&session.window, session.paper(), [&](Tyeni_database& w) {
+        choose(w, "Microsoft SQL Server");
+        auto* page = w.page<wizard::SqlServerPage>(QStringLiteral("SqlServer"));
+        EXPECT_EQ(page->portBox()->value(), 1433);
+        QTest::keyClicks(page->serverBox(), QStringLiteral("127.0.0.1"));
+        page->portBox()->setValue(ClosedPort);
+        QTest::keyClicks(page->databaseBox(), QStringLiteral("stok"));
+        click(buttonOf(page, QStringLiteral("Getir")));
+    });
+    EXPECT_FALSE(run.finished);
+    ASSERT_EQ(run.messages.size(), 1);
+    EXPECT_TRUE(run.messages[0].startsWith(text(wizard::ConnectFailedMessage)));
+    EXPECT_TRUE(run.messages[0].contains(QStringLiteral("FreeTDS"))) << run.messages[0].toStdString();
+    EXPECT_EQ(session.paper().ConString, SampleSource);
+}
+
 TEST(WizardFailures, WrongPasswordFailsTheRightOneGoesToTheCredentialStoreNotTheDesign)
 {
     const test::ConfigHome config;
