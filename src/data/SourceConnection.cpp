@@ -78,6 +78,7 @@ bool configure(QSqlDatabase& db, const script::ConnectionString& cs, SourceKind 
     case SourceKind::TextFiles:
     case SourceKind::Excel:
     case SourceKind::Dbase:
+    case SourceKind::Paradox:
     case SourceKind::Access: db.setDatabaseName(QStringLiteral(":memory:")); return true;
     default: *error = QStringLiteral("Bu bağlantı türü desteklenmiyor: %1").arg(cs.value(u"Provider")); return false;
     }
