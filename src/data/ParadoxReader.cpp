@@ -83,6 +83,10 @@ struct PxDoc {
     PxDoc(FILE* stream, QString* error) : doc(PX_new3(keepError, nullptr, nullptr, nullptr, error))
     {
         opened = doc && PX_open_fp(doc, stream) == 0 && doc->px_head;
+        // A PX_open_fp that fails on the data blocks frees its block index but leaves the
+        // pointer, which PX_delete would free again.
+        if (doc && !opened)
+            doc->px_indexdata = nullptr;
     }
     ~PxDoc()
     {
@@ -162,23 +166,15 @@ QVariant valueOf(pxdoc_t* doc, const CodePageText& text, const pxfield_t& field,
             return {};
         return field.px_ftype == pxfTimestamp ? timestampOf(value) : QVariant(value);
     }
-    case pxfBCD: {
-        char* digits = nullptr;
-        if (PX_get_data_bcd(doc, reinterpret_cast<unsigned char*>(data), field.px_fdc, &digits) <= 0 || !digits)
-            return {};
-        bool ok = false;
-        const double value = takenText(doc, text, digits, int(qstrlen(digits))).toDouble(&ok);
-        return ok ? QVariant(value) : QVariant();
-    }
     case pxfMemoBLOb:
     case pxfFmtMemoBLOb: {
         char* bytes = nullptr;
         int mod = 0, size = 0;
-        if (PX_get_data_blob(doc, data, field.px_flen, &mod, &size, &bytes) <= 0 || !bytes)
-            return {};
-        return takenText(doc, text, bytes, size);
+        const int got = PX_get_data_blob(doc, data, field.px_flen, &mod, &size, &bytes);
+        const QString memo = bytes ? takenText(doc, text, bytes, std::max(size, 0)) : QString();
+        return got > 0 && bytes ? QVariant(memo) : QVariant();
     }
-    default: return {}; // binary, OLE and graphic blobs
+    default: return {}; // BCD (pxlib leaks on a malformed one), binary, OLE and graphic blobs
     }
 }
 
@@ -233,23 +229,72 @@ std::optional<ValueTable> readOpened(pxdoc_t* doc, const QString& name, qint64 f
     return table;
 }
 
-// Reads the table from an open stream; `memoFile` (may be empty) is the .mb file.
+qint64 little16(const unsigned char* bytes)
+{
+    return bytes[0] | bytes[1] << 8;
+}
+
+// Whether the chain of data blocks from `first` (each block starts with the number of the
+// next, 0 ending the chain) stays among the `blocks` blocks without a loop.
+bool chainEnds(FILE* stream, qint64 first, qint64 headerSize, qint64 blockSize, qint64 blocks)
+{
+    qint64 number = first;
+    for (qint64 steps = 0; number != 0; ++steps) {
+        unsigned char next[2] = {};
+        if (number > blocks || steps >= blocks
+            || std::fseek(stream, long(headerSize + (number - 1) * blockSize), SEEK_SET) != 0
+            || std::fread(next, 1, sizeof next, stream) != sizeof next)
+            return false;
+        number = little16(next);
+    }
+    return true;
+}
+
+// Why the first bytes of a file cannot start a table of `size` bytes, or an empty text: the
+// header and the data blocks it announces must lie inside the file, and their chain must end,
+// before pxlib reads them.
+QString blockFault(FILE* stream, qint64 size)
+{
+    unsigned char head[0x58] = {};
+    const bool read = std::fread(head, 1, sizeof head, stream) == sizeof head;
+    std::rewind(stream);
+    if (!read)
+        return QStringLiteral("başlık eksik");
+    const qint64 headerSize = little16(head + 0x02);
+    const qint64 blockSize = qint64(head[0x05]) * 1024;
+    const qint64 blocks = little16(head + 0x0C);
+    if (blockSize < 1024 || blockSize > 32 * 1024)
+        return QStringLiteral("blok boyu geçersiz (%1 bayt)").arg(blockSize);
+    if (headerSize < qint64(sizeof head) || headerSize + blocks * blockSize > size)
+        return QStringLiteral("başlık ve %1 veri bloğu dosyanın boyunu (%2 bayt) aşıyor").arg(blocks).arg(size);
+    const bool ends = chainEnds(stream, little16(head + 0x0E), headerSize, blockSize, blocks);
+    std::rewind(stream);
+    return ends ? QString() : QStringLiteral("veri bloklarının zinciri bozuk");
+}
+
+// Reads the table from an open stream whose blocks lie inside the file; `memoFile` (may be
+// empty) is the .mb file.
+std::optional<ValueTable> readChecked(FILE* stream, qint64 size, const QString& name, const QString& memoFile,
+                                      QString* fault)
+{
+    QString pxError;
+    const PxDoc px(stream, &pxError);
+    if (!px.opened) {
+        *fault = pxError.isEmpty() ? QStringLiteral("başlık okunamadı") : pxError;
+        return std::nullopt;
+    }
+    if (!memoFile.isEmpty())
+        PX_set_blob_file(px.doc, QFile::encodeName(memoFile).constData());
+    return readOpened(px.doc, name, size, &pxError, fault);
+}
+
 std::optional<ValueTable> readStream(FILE* stream, qint64 size, const QString& name, const QString& memoFile,
                                      QString* error)
 {
-    QString pxError;
-    QString fault;
+    QString fault = blockFault(stream, size);
     std::optional<ValueTable> table;
-    {
-        const PxDoc px(stream, &pxError);
-        if (!px.opened) {
-            fault = pxError.isEmpty() ? QStringLiteral("başlık okunamadı") : pxError;
-        } else {
-            if (!memoFile.isEmpty())
-                PX_set_blob_file(px.doc, QFile::encodeName(memoFile).constData());
-            table = readOpened(px.doc, name, size, &pxError, &fault);
-        }
-    }
+    if (fault.isEmpty())
+        table = readChecked(stream, size, name, memoFile, &fault);
     if (!table && error)
         *error = QStringLiteral("%1: Paradox tablosu okunamadı: %2").arg(name, fault);
     return table;

@@ -13,8 +13,8 @@ namespace kalvora::data {
 // Reads a Paradox table (.db) through pxlib into a table named after the file without its
 // extension. Alpha and memo fields come as texts, decoded from the file's DOS code page (857,
 // 1254, ...; one character per byte when the code page is unknown), short, long and
-// auto-increment fields as whole numbers, number, currency and BCD fields as real numbers,
-// logical fields as Booleans, dates, times and timestamps as such; binary and graphic blobs
+// auto-increment fields as whole numbers, number and currency fields as real numbers, logical
+// fields as Booleans, dates, times and timestamps as such; BCD fields, binary and graphic blobs
 // stay null. Memo texts longer than the record holds come from the .mb file beside the table.
 // A header that does not fit the file (record size, field count, record count) is an error.
 std::optional<ValueTable> readParadox(const QString& path, QString* error);
