@@ -2,7 +2,7 @@
 # The browse grid of the data dialog ("Veritabanı", page "Gözat") over a table of N rows in
 # SQLite and in PostgreSQL (a throw-away server on a Unix socket, tests/frontend/postgres-server.sh):
 # the time from the statement being set on the shown, empty grid until it has painted its first
-# page (count_ms: the count query alone), and the grid scrolled to the end in 200 jumps with the
+# page, then the count query that follows it (count_ms), and the grid scrolled to the end in 200 jumps with the
 # most rows the model held and the process's largest resident memory.
 #
 # Usage:  bench/data-browse.sh [N]          (default: 1000000)

@@ -98,9 +98,11 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 1;
         }
-        const double countMs = double(clock.nsecsElapsed()) / 1e6;
         grid.grab(); // painted: the first page has been read
         const double firstPageMs = double(clock.nsecsElapsed()) / 1e6;
+        clock.restart();
+        model.recordCount(); // the count the grid runs once its first page is painted
+        const double countMs = double(clock.nsecsElapsed()) / 1e6;
 
         qint64 heldMax = 0;
         long rssMax = 0;

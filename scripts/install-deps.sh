@@ -14,7 +14,7 @@ packages=(
   libzint-dev libzxing-dev libzxing2
   # data sources
   unixodbc unixodbc-dev odbcinst libsqliteodbc tdsodbc odbc-postgresql sqlite3
-  postgresql postgresql-client mdbtools-dev libfreexl-dev libshp-dev zlib1g-dev
+  postgresql postgresql-client mdbtools-dev libfreexl-dev libshp-dev pxlib-dev zlib1g-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev poppler-utils
   cups cups-client cups-bsd printer-driver-cups-pdf xvfb xauth xdotool

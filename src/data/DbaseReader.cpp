@@ -1,7 +1,8 @@
 #include "data/DbaseReader.h"
 
+#include "data/TableFolder.h"
+
 #include <QDate>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -120,22 +121,7 @@ std::optional<ValueTable> readDbase(const QString& path, QString* error)
 
 std::optional<QList<ValueTable>> readDbaseSource(const QString& path, QString* error)
 {
-    QStringList files{path};
-    if (QFileInfo(path).isDir()) {
-        const QDir dir(path);
-        files.clear();
-        for (const QString& name :
-             dir.entryList({QStringLiteral("*.dbf"), QStringLiteral("*.DBF")}, QDir::Files, QDir::Name))
-            files.append(dir.filePath(name));
-    }
-    QList<ValueTable> tables;
-    for (const QString& file : files) {
-        auto table = readDbase(file, error);
-        if (!table)
-            return std::nullopt;
-        tables.append(std::move(*table));
-    }
-    return tables;
+    return readTableFolder(path, QStringLiteral("*.dbf"), readDbase, error);
 }
 
 } // namespace kalvora::data

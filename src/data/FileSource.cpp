@@ -3,6 +3,7 @@
 #include "data/AccessReader.h"
 #include "data/DbaseReader.h"
 #include "data/MemoryTable.h"
+#include "data/ParadoxReader.h"
 #include "data/TextSource.h"
 #include "data/XlsReader.h"
 #include "data/XlsxReader.h"
@@ -40,6 +41,7 @@ std::optional<QList<ValueTable>> readTables(const script::ConnectionString& cs, 
     switch (kind) {
     case SourceKind::Excel: return readWorkbook(path, firstRowIsHeader(cs), error);
     case SourceKind::Dbase: return readDbaseSource(path, error);
+    case SourceKind::Paradox: return readParadoxSource(path, error);
     case SourceKind::Access: return readAccess(path, error);
     default: return QList<ValueTable>();
     }
@@ -50,7 +52,7 @@ std::optional<QList<ValueTable>> readTables(const script::ConnectionString& cs, 
 bool isFileSource(SourceKind kind)
 {
     return kind == SourceKind::TextFiles || kind == SourceKind::Excel || kind == SourceKind::Dbase
-           || kind == SourceKind::Access;
+           || kind == SourceKind::Paradox || kind == SourceKind::Access;
 }
 
 bool loadFileSource(QSqlDatabase& db, const script::ConnectionString& cs, SourceKind kind, QString* error)

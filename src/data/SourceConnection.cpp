@@ -2,6 +2,7 @@
 
 #include "data/SourceKind.h"
 #include "data/FileSource.h"
+#include "data/SqlServerTarget.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -36,14 +37,6 @@ void setLogin(QSqlDatabase& db, const script::ConnectionString& cs)
         db.setPassword(password);
 }
 
-QString sqlServerTarget(const script::ConnectionString& cs)
-{
-    QString target = QStringLiteral("Driver={FreeTDS};Server=%1;").arg(cs.value(u"Data Source"));
-    if (cs.has(u"Initial Catalog"))
-        target += QStringLiteral("Database=%1;").arg(cs.value(u"Initial Catalog"));
-    return target;
-}
-
 void setPostgres(QSqlDatabase& db, const script::ConnectionString& cs)
 {
     const QString host = cs.value(u"Data Source");
@@ -75,7 +68,7 @@ bool configure(QSqlDatabase& db, const script::ConnectionString& cs, SourceKind 
         setLogin(db, cs);
         return true;
     case SourceKind::SqlServer:
-        db.setDatabaseName(sqlServerTarget(cs));
+        db.setDatabaseName(sqlServerOdbcString(cs));
         setLogin(db, cs);
         return true;
     case SourceKind::PostgreSql:
@@ -85,6 +78,7 @@ bool configure(QSqlDatabase& db, const script::ConnectionString& cs, SourceKind 
     case SourceKind::TextFiles:
     case SourceKind::Excel:
     case SourceKind::Dbase:
+    case SourceKind::Paradox:
     case SourceKind::Access: db.setDatabaseName(QStringLiteral(":memory:")); return true;
     default: *error = QStringLiteral("Bu bağlantı türü desteklenmiyor: %1").arg(cs.value(u"Provider")); return false;
     }

@@ -10,12 +10,12 @@ namespace kalvora::data {
 //   Provider=SQLite          QSQLITE on "Data Source", read only (a missing file is an error)
 //   Provider=MSDASQL         QODBC on the DSN in "Data Source" or "DSN", or the ODBC string
 //                            in "Extended Properties"; "User ID" and "Password" as login
-//   Provider=SQLOLEDB        QODBC through the FreeTDS driver ("Data Source" = server,
-//                            "Initial Catalog" = database)
+//   Provider=SQLOLEDB        QODBC through the FreeTDS driver ("Data Source" = server[,port],
+//                            "Initial Catalog" = database; see SqlServerTarget.h)
 //   Provider=PostgreSQL      QPSQL ("Data Source" = host[:port], "Initial Catalog" or
 //                            "Database", "User ID", "Password")
-//   text, Excel, dBase and   an in-memory SQLite database holding one table per file, sheet
-//   Access files             ("Name$") or Access table, read from the files at every opening
+//   text, Excel, dBase,      an in-memory SQLite database holding one table per file, sheet
+//   Paradox, Access files    ("Name$") or Access table, read from the files at every opening
 // A relative file or folder in "Data Source" is taken from `baseFolder` (the design's folder)
 // when given. Returns false with the driver's message when the source cannot be opened; the
 // connection is then removed again.

@@ -23,6 +23,8 @@ SourceKind sourceKindOf(const script::ConnectionString& cs)
         return SourceKind::Excel;
     if (extended.contains(u"DBASE"))
         return SourceKind::Dbase;
+    if (extended.contains(u"PARADOX"))
+        return SourceKind::Paradox;
     if (provider.startsWith(u"MICROSOFT.JET") || provider.startsWith(u"MICROSOFT.ACE")) {
         if (file.endsWith(u".MDB") || file.endsWith(u".ACCDB"))
             return SourceKind::Access;

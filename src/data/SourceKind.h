@@ -14,6 +14,7 @@ enum class SourceKind {
     Excel,      // Jet/ACE with Excel extended properties
     Access,     // Jet/ACE on an .mdb/.accdb file
     Dbase,      // Jet with dBASE extended properties
+    Paradox,    // Jet with Paradox extended properties
     Unknown
 };
 

@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                  u"Source=srv",
                  SourceKind::SqlServer, "SQLSERVER"},
         KindCase{"paradox", u"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=C:\\p\\;Extended Properties=Paradox 7.x;",
-                 SourceKind::Unknown, "Paradox 7.x"},
+                 SourceKind::Paradox, "Paradox 7.x"},
         KindCase{"dbase", u"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=C:\\p\\;Extended Properties=DBASE IV;",
                  SourceKind::Dbase, "DBASE IV"},
         KindCase{"sqlite", u"Provider=SQLite;Data Source=/opt/Barkod.sqlite;", SourceKind::Sqlite, "Yok"},

@@ -40,12 +40,26 @@ BrowsePage::BrowsePage(PagedRows& rows, QWidget* parent)
     connect(refresh, &QPushButton::clicked, this, &BrowsePage::refresh);
     connect(fit, &QPushButton::clicked, this, &BrowsePage::fitColumns);
     connect(m_grid, &QWidget::customContextMenuRequested, this, &BrowsePage::showMenuAt);
+    connect(&m_rows, &PagedRows::counted, this, &BrowsePage::counted);
 }
 
-void BrowsePage::showCount(const QString& prefix)
+void BrowsePage::showCount(const QString& prefix, qint64 fitLimit)
 {
-    m_count->setText(m_rows.columnCount() == 0 ? datatexts::NoRowsListed
-                                               : prefix + QString::number(m_rows.recordCount()));
+    m_prefix = prefix;
+    m_fitLimit = fitLimit;
+    if (m_rows.knownCount() >= 0)
+        counted();
+    else
+        m_count->setText(prefix + datatexts::Counting);
+}
+
+void BrowsePage::counted()
+{
+    const qint64 count = m_rows.knownCount();
+    m_count->setText(m_rows.columnCount() == 0 ? datatexts::NoRowsListed : m_prefix + QString::number(count));
+    if (m_rows.columnCount() > 0 && count < m_fitLimit)
+        fitColumns();
+    m_fitLimit = 0;
 }
 
 void BrowsePage::fitColumns()

@@ -20,7 +20,9 @@ public:
 
     QTableView* grid() const { return m_grid; }
     QLabel* countLabel() const { return m_count; }
-    void showCount(const QString& prefix);
+    // The count after `prefix`, or "sayılıyor…" until the rows are counted; then, when there
+    // are fewer than `fitLimit` rows, the columns are fitted.
+    void showCount(const QString& prefix, qint64 fitLimit = 0);
     // Every column as wide as the larger of its field name and its widest trimmed text, plus 10
     // pixels; reads the rows block by block.
     void fitColumns();
@@ -33,7 +35,11 @@ signals:
     void removeFilter();
 
 private:
+    void counted();
+
     PagedRows& m_rows;
+    QString m_prefix;
+    qint64 m_fitLimit = 0;
     QLabel* m_count;
     QTableView* m_grid;
 };

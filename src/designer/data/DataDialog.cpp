@@ -259,9 +259,7 @@ bool Tveritabani2::browse(const QString& prefix)
         m_connected && m_rows->setStatement(data::statementFor(effectiveSql(m_choice), kind), takesLimit(kind), &error);
     if (!ok && m_connected)
         QMessageBox::critical(this, datatexts::ErrorCaption, datatexts::BrowseError + error);
-    m_browse->showCount(prefix);
-    if (ok && m_rows->recordCount() < FitLimit)
-        m_browse->fitColumns();
+    m_browse->showCount(prefix, ok ? FitLimit : 0);
     return ok;
 }
 

@@ -29,6 +29,8 @@ inline const QString FitColumns = QStringLiteral("En Uygun Genişlik");
 inline const QString ListedRows = QStringLiteral("Listelenen Satır Sayısı : ");
 inline const QString NoRowsListed = QStringLiteral("Listelenen Satır Sayısı :0 ");
 inline const QString FilteredRows = QStringLiteral("Kayıt Sayısı: ");
+// After ListedRows or FilteredRows while the rows are being counted.
+inline const QString Counting = QStringLiteral("sayılıyor…");
 inline const QString BrowseError = QStringLiteral("Veriye Ulaşmada Hata Oluştu !\nHata: ");
 inline const QString FilterEqual = QStringLiteral("Bu Alana Eşit Olanlar           (=)");
 inline const QString FilterNotEqual = QStringLiteral("Bu Alana Eşit Olmayanlar     (<>)");

@@ -29,38 +29,49 @@ bool takesLimit(data::SourceKind kind)
 
 PagedRows::PagedRows(QString connectionName, QObject* parent)
     : QAbstractTableModel(parent), m_connectionName(std::move(connectionName))
-{}
+{
+    m_countTimer.setSingleShot(true);
+    m_countTimer.setInterval(0);
+    connect(&m_countTimer, &QTimer::timeout, this, &PagedRows::count);
+}
+
+void PagedRows::reset()
+{
+    m_countTimer.stop();
+    m_blocks.clear();
+    m_cursor = QSqlQuery();
+    m_fields.clear();
+    m_count = -1;
+    m_rows = 0;
+    m_countFailed = false;
+}
 
 bool PagedRows::setStatement(const QString& sql, bool paged, QString* error)
 {
     beginResetModel();
+    reset();
     m_paged = paged;
-    m_blocks.clear();
-    m_cursor = QSqlQuery();
-    m_fields.clear();
-    m_count = 0;
     m_sql = sql.trimmed();
     while (m_sql.endsWith(u';'))
         m_sql.chop(1);
-    const QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
-    QSqlQuery count(db);
-    count.setForwardOnly(true);
-    QSqlQuery fields(db);
+    QSqlQuery fields(QSqlDatabase::database(m_connectionName, false));
     fields.setForwardOnly(true);
     // The field names from a statement that gives no row at all.
     const bool ok =
-        count.exec(data::countQuery(m_sql)) && count.next()
-        && fields.exec(QStringLiteral("SELECT * FROM (\n") + m_sql + QStringLiteral("\n) AS kayitlar WHERE 1 = 0"));
+        fields.exec(QStringLiteral("SELECT * FROM (\n") + m_sql + QStringLiteral("\n) AS kayitlar WHERE 1 = 0"));
     if (ok) {
-        m_count = count.value(0).toLongLong();
         const QSqlRecord record = fields.record();
         for (int i = 0; i < record.count(); ++i)
             m_fields.append(record.fieldName(i));
-    } else if (error) {
-        *error = (count.lastError().isValid() ? count.lastError() : fields.lastError()).text();
-    }
-    if (!ok)
+        m_rows = qint64(block(0).rows.size());
+        if (m_rows < BlockRows)
+            m_count = m_rows;
+    } else {
+        if (error)
+            *error = fields.lastError().text();
+        m_sql.clear();
         m_count = 0;
+    }
     endResetModel();
     return ok;
 }
@@ -68,12 +79,61 @@ bool PagedRows::setStatement(const QString& sql, bool paged, QString* error)
 void PagedRows::clear()
 {
     beginResetModel();
-    m_blocks.clear();
-    m_cursor = QSqlQuery();
-    m_fields.clear();
-    m_count = 0;
+    reset();
     m_sql.clear();
+    m_count = 0;
     endResetModel();
+}
+
+qint64 PagedRows::recordCount()
+{
+    count();
+    return m_count >= 0 ? m_count : m_rows;
+}
+
+void PagedRows::count()
+{
+    m_countTimer.stop();
+    if (m_count >= 0 || m_countFailed)
+        return;
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    query.setForwardOnly(true);
+    if (!query.exec(data::countQuery(m_sql)) || !query.next()) {
+        m_countFailed = true; // the grid goes on fetching block by block
+        return;
+    }
+    setCount(query.value(0).toLongLong());
+}
+
+void PagedRows::setCount(qint64 rows)
+{
+    m_count = std::max(rows, m_rows);
+    if (m_count > m_rows) {
+        const auto last = std::min<qint64>(m_count, std::numeric_limits<int>::max()) - 1;
+        beginInsertRows({}, int(m_rows), int(last));
+        m_rows = m_count;
+        endInsertRows();
+    }
+    emit counted(m_count);
+}
+
+bool PagedRows::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && m_count < 0 && !m_sql.isEmpty();
+}
+
+void PagedRows::fetchMore(const QModelIndex& parent)
+{
+    if (!canFetchMore(parent))
+        return;
+    const auto read = qint64(block(m_rows / BlockRows).rows.size());
+    if (read > 0 && m_count < 0) {
+        beginInsertRows({}, int(m_rows), int(m_rows + read - 1));
+        m_rows += read;
+        endInsertRows();
+    }
+    if (read < BlockRows)
+        setCount(m_rows);
 }
 
 qint64 PagedRows::heldRows() const
@@ -146,7 +206,7 @@ std::vector<QVariantList> PagedRows::readByCursor(qint64 number) const
 
 QVariant PagedRows::value(qint64 row, int column) const
 {
-    if (row < 0 || row >= m_count || column < 0 || column >= m_fields.size())
+    if (row < 0 || row >= m_rows || column < 0 || column >= m_fields.size())
         return {};
     const Block& b = block(row / BlockRows);
     const std::size_t inBlock = std::size_t(row % BlockRows);
@@ -155,7 +215,7 @@ QVariant PagedRows::value(qint64 row, int column) const
 
 int PagedRows::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(std::min<qint64>(m_count, std::numeric_limits<int>::max()));
+    return parent.isValid() ? 0 : int(std::min<qint64>(m_rows, std::numeric_limits<int>::max()));
 }
 
 int PagedRows::columnCount(const QModelIndex& parent) const
@@ -167,6 +227,8 @@ QVariant PagedRows::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid())
         return {};
+    if (m_count < 0 && !m_countFailed && !m_countTimer.isActive())
+        m_countTimer.start(); // counts once the grid has painted what it asked for
     return data::displayText(value(index.row(), index.column()));
 }
 

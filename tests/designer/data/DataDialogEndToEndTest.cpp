@@ -60,7 +60,7 @@ void doubleClick(QListWidget& list, const QString& text)
 }
 
 // The row of the grid whose field AD holds `name`.
-int rowOf(const PagedRows& rows, const QString& name)
+int rowOf(PagedRows& rows, const QString& name)
 {
     const int column = int(rows.fieldNames().indexOf(QStringLiteral("AD")));
     for (int row = 0; row < rows.recordCount(); ++row)

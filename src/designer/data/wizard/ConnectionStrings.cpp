@@ -60,7 +60,9 @@ QString sqlServerString(const SqlServerLogin& login)
     s += withPassword ? QStringLiteral("Persist Security Info=true;") : QStringLiteral("Persist Security Info=False;");
     if (!login.integrated)
         s += part("User ID", login.user);
-    return s + part("Initial Catalog", login.database) + QStringLiteral("Data Source=") + quoted(login.server);
+    const bool instance = login.server.contains(u'\\');
+    const QString server = instance ? login.server : QStringLiteral("%1,%2").arg(login.server).arg(login.port);
+    return s + part("Initial Catalog", login.database) + QStringLiteral("Data Source=") + quoted(server);
 }
 
 QString postgresString(const PostgresLogin& login)

@@ -17,6 +17,8 @@ QString accessString(const QString& file, const QString& user, const QString& pa
 // By the file's extension: .xlsx through the ACE provider (Excel 12.0), else Jet (Excel 8.0).
 QString excelString(const QString& file);
 
+// "Data Source=SERVER,PORT" as SQL Server's clients write a port; a named instance
+// ("server\\instance") is found through the server's browser service, so it gets no port.
 struct SqlServerLogin {
     QString server;
     QString database;
@@ -24,6 +26,7 @@ struct SqlServerLogin {
     QString user;
     QString password;
     bool keepPassword = true; // "Parola Kaydet"
+    int port = 1433;
 };
 QString sqlServerString(const SqlServerLogin& login);
 

@@ -121,7 +121,7 @@ QWidget* Tyeni_database::defaultPage()
 void Tyeni_database::addPages()
 {
     auto* textFile = new TextFilePage(this);
-    auto* paradox = new ParadoxPage(this);
+    auto* paradox = new ParadoxPage(m_connection, this);
     m_data = new DataPage(m_connection, this);
     const QList<QWidget*> pages{defaultPage(),
                                 new AccessPage(m_connection, this),

@@ -14,9 +14,9 @@
 
 namespace kalvora::app::wizard {
 
-DbasePage::DbasePage(WizardConnection& connection, QWidget* parent)
-    : SourcePage(QStringLiteral("Dbase"), connection, parent), m_versionNames{QStringLiteral("DBASE III"),
-                                                                              QStringLiteral("DBASE IV")}
+FolderPage::FolderPage(const QString& name, const QStringList& captions, const QStringList& versionNames,
+                       WizardConnection& connection, QWidget* parent)
+    : SourcePage(name, connection, parent), m_versionNames(versionNames)
 {
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
@@ -31,7 +31,6 @@ DbasePage::DbasePage(WizardConnection& connection, QWidget* parent)
     layout->addLayout(row);
     auto* versionRow = new QHBoxLayout;
     m_versions = new QButtonGroup(this);
-    const QStringList captions{QStringLiteral("dBASE III"), QStringLiteral("dBase IV")};
     for (int i = 0; i < captions.size(); ++i) {
         auto* choice = new QRadioButton(captions[i], this);
         choice->setAccessibleName(captions[i]);
@@ -45,17 +44,17 @@ DbasePage::DbasePage(WizardConnection& connection, QWidget* parent)
     versionRow->addWidget(giveButton);
     layout->addLayout(versionRow);
     addTableList(layout);
-    connect(chooseButton, &QPushButton::clicked, this, &DbasePage::chooseFolder);
-    connect(giveButton, &QPushButton::clicked, this, &DbasePage::give);
+    connect(chooseButton, &QPushButton::clicked, this, &FolderPage::chooseFolder);
+    connect(giveButton, &QPushButton::clicked, this, &FolderPage::give);
 }
 
-bool DbasePage::give()
+bool FolderPage::give()
 {
     const int version = std::max(0, m_versions->checkedId());
     return connectTo(folderString(m_folder->text(), m_versionNames[version]));
 }
 
-void DbasePage::chooseFolder()
+void FolderPage::chooseFolder()
 {
     const QString folder =
         QFileDialog::getExistingDirectory(this, QStringLiteral("Dizinini Seçiniz:"), m_folder->text());
@@ -65,18 +64,23 @@ void DbasePage::chooseFolder()
     give();
 }
 
-ParadoxPage::ParadoxPage(QWidget* parent) : QWidget(parent)
+DbasePage::DbasePage(WizardConnection& connection, QWidget* parent)
+    : FolderPage(QStringLiteral("Dbase"), {QStringLiteral("dBASE III"), QStringLiteral("dBase IV")},
+                 {QStringLiteral("DBASE III"), QStringLiteral("DBASE IV")}, connection, parent)
+{}
+
+ParadoxPage::ParadoxPage(WizardConnection& connection, QWidget* parent)
+    : FolderPage(QStringLiteral("Paradox"), {QStringLiteral("Paradox 5.x"), QStringLiteral("Paradox 7.x")},
+                 {QStringLiteral("Paradox 5.x"), QStringLiteral("Paradox 7.x")}, connection, parent)
 {
-    setObjectName(QStringLiteral("Paradox"));
-    auto* layout = new QVBoxLayout(this);
-    auto* message = new QLabel(QString::fromUtf16(ParadoxUnavailableMessage), this);
-    message->setWordWrap(true);
-    message->setAccessibleName(message->text());
+    auto* hint = new QLabel(QString::fromUtf16(ParadoxTextRouteHint), this);
+    hint->setWordWrap(true);
+    hint->setAccessibleName(hint->text());
     auto* textRoute = new QPushButton(QStringLiteral("Yazı Dosyası ile Bağlan"), this);
     textRoute->setAccessibleName(textRoute->text());
-    layout->addWidget(message);
-    layout->addWidget(textRoute, 0, Qt::AlignLeft);
-    layout->addStretch();
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    column->addWidget(hint);
+    column->addWidget(textRoute, 0, Qt::AlignLeft);
     connect(textRoute, &QPushButton::clicked, this, &ParadoxPage::textRouteChosen);
 }
 

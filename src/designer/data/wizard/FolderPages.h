@@ -9,12 +9,14 @@ class QLineEdit;
 
 namespace kalvora::app::wizard {
 
-// "Dbase": "Dizin:" (read only), "Dizin Seç" (then "Ver"), the version choice, "Ver" and the
-// table list; every .dbf file of the folder is a table.
-class DbasePage : public SourcePage {
+// A folder of tables: "Dizin:" (read only), "Dizin Seç" (then "Ver"), the version choice, "Ver"
+// and the table list. `captions` are the captions of the version choice, `versionNames` what
+// each writes into the connection string.
+class FolderPage : public SourcePage {
     Q_OBJECT
 public:
-    explicit DbasePage(WizardConnection& connection, QWidget* parent = nullptr);
+    FolderPage(const QString& name, const QStringList& captions, const QStringList& versionNames,
+               WizardConnection& connection, QWidget* parent);
 
     QLineEdit* folderBox() const { return m_folder; }
     QButtonGroup* versions() const { return m_versions; }
@@ -28,12 +30,19 @@ private:
     QStringList m_versionNames;
 };
 
-// "Paradox": no reader for Paradox tables is built in, so the page says so and offers the
-// text-file route.
-class ParadoxPage : public QWidget {
+// "Dbase": every .dbf file of the folder is a table.
+class DbasePage : public FolderPage {
     Q_OBJECT
 public:
-    explicit ParadoxPage(QWidget* parent = nullptr);
+    explicit DbasePage(WizardConnection& connection, QWidget* parent = nullptr);
+};
+
+// "Paradox": every .db file of the folder is a table; a hint and "Yazı Dosyası ile Bağlan" offer
+// the text-file route for a table that cannot be read.
+class ParadoxPage : public FolderPage {
+    Q_OBJECT
+public:
+    explicit ParadoxPage(WizardConnection& connection, QWidget* parent = nullptr);
 
 signals:
     void textRouteChosen();

@@ -32,16 +32,17 @@ struct LinkKind {
     const char16_t* keys; // the fields the kind reads, separated by '|'
 };
 
-constexpr std::array<LinkKind, 8> LinkKinds{{
+constexpr std::array<LinkKind, 9> LinkKinds{{
     {data::SourceKind::Sqlite, u"SQLite", u"SQLite", u"Data Source"},
     {data::SourceKind::PostgreSql, u"PostgreSQL", u"PostgreSQL", u"Data Source|Port|Initial Catalog|User ID"},
     {data::SourceKind::SqlServer, u"Microsoft SQL Server (FreeTDS)", u"SQLOLEDB.1",
-     u"Data Source|Initial Catalog|User ID"},
+     u"Data Source|Port|Initial Catalog|User ID"},
     {data::SourceKind::Odbc, u"ODBC Veri Kaynağı", u"MSDASQL.1", u"Data Source|User ID|Extended Properties"},
     {data::SourceKind::Access, u"Microsoft Access", u"Microsoft.Jet.OLEDB.4.0", u"Data Source"},
     {data::SourceKind::Excel, u"Microsoft Excel", u"Microsoft.ACE.OLEDB.12.0", u"Data Source|Extended Properties"},
     {data::SourceKind::TextFiles, u"Yazı Dosyası", u"Text", u"Data Source|Separator|Decimal|Header|Unicode"},
     {data::SourceKind::Dbase, u"Dbase", u"Microsoft.Jet.OLEDB.4.0", u"Data Source|Extended Properties"},
+    {data::SourceKind::Paradox, u"Paradox", u"Microsoft.Jet.OLEDB.4.0", u"Data Source|Extended Properties"},
 }};
 
 // The keys a person fills in, with their captions; "Provider" follows the kind and the password

@@ -76,8 +76,10 @@ SqlServerPage::SqlServerPage(WizardConnection& connection, QWidget* parent)
     m_integrated->setAccessibleName(m_integrated->text());
     specific->setAccessibleName(specific->text());
     m_integrated->setChecked(true);
-    m_form->insertRow(2, m_integrated);
-    m_form->insertRow(3, specific);
+    m_port = newPortBox(1433, this);
+    m_form->insertRow(1, QStringLiteral("Port:"), m_port);
+    m_form->insertRow(3, m_integrated);
+    m_form->insertRow(4, specific);
     connect(m_integrated, &QRadioButton::toggled, this, &SqlServerPage::loginChosen);
     loginChosen();
 }
@@ -93,6 +95,7 @@ QString SqlServerPage::conString() const
 {
     SqlServerLogin login;
     login.server = m_server->text().trimmed();
+    login.port = m_port->value();
     login.database = m_database->text().trimmed();
     login.integrated = m_integrated->isChecked();
     login.user = m_user->text();

@@ -31,11 +31,13 @@ protected:
     QLineEdit* m_password = nullptr;
 };
 
-// "SqlServer": SQL Server through FreeTDS, with Windows or a specific user's login.
+// "SqlServer": SQL Server through FreeTDS, with its port (1433 unless told) and Windows or a
+// specific user's login.
 class SqlServerPage : public ServerPage {
     Q_OBJECT
 public:
     SqlServerPage(WizardConnection& connection, QWidget* parent = nullptr);
+    QSpinBox* portBox() const { return m_port; }
 
 protected:
     QString conString() const override;
@@ -43,6 +45,7 @@ protected:
 private:
     void loginChosen();
 
+    QSpinBox* m_port = nullptr;
     QRadioButton* m_integrated = nullptr;
 };
 

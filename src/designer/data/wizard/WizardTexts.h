@@ -17,8 +17,8 @@ inline constexpr char16_t ConnectedMessage[] = u"Bağlantı başarılı.";
 inline constexpr char16_t PasswordNotKeptMessage[] = u"Parola saklanamadı; bağlantı kaydedilmedi.\nHata: ";
 inline constexpr char16_t RecordCountCaption[] = u"Toplam Kayıt Sayısı: ";
 inline constexpr char16_t NoRecordsCaption[] = u"Toplam Kayıt Sayısı: Data Yok..";
-inline constexpr char16_t ParadoxUnavailableMessage[] =
-    u"Paradox tabloları bu sistemde okunamıyor: Paradox dosyalarını okuyacak bir kitaplık kurulu değil.\n"
-    u"Tabloyu Paradox'tan metin dosyası (.txt veya .csv) olarak dışa aktarıp \"Yazı Dosyası\" ile bağlanabilirsiniz.";
+inline constexpr char16_t ParadoxTextRouteHint[] =
+    u"Bir tablo okunamazsa Paradox'tan metin dosyası (.txt veya .csv) olarak dışa aktarıp \"Yazı Dosyası\" ile "
+    u"bağlanabilirsiniz.";
 
 } // namespace kalvora::app::wizard

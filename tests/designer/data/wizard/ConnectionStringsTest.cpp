@@ -38,6 +38,14 @@ SqlServerLogin userLogin(bool keep)
     return {QStringLiteral("srv"), QStringLiteral("db"), false, QStringLiteral("sa"), QStringLiteral("gizli"), keep};
 }
 
+SqlServerLogin loginAt(const char* server, int port)
+{
+    SqlServerLogin login = windowsLogin();
+    login.server = QString::fromUtf8(server);
+    login.port = port;
+    return login;
+}
+
 class ConnectionStrings : public ::testing::TestWithParam<StringCase> {};
 
 TEST_P(ConnectionStrings, AreBuiltPartByPart)
@@ -67,14 +75,22 @@ INSTANTIATE_TEST_SUITE_P(
                    "Jet for .xls"},
         StringCase{"SqlServerWindows", sqlServerString(windowsLogin()),
                    "Provider=SQLOLEDB.1;Integrated Security=SSPI;Persist Security Info=False;Initial "
-                   "Catalog=db;Data Source=srv",
-                   "SQLOLEDB with integrated security"},
+                   "Catalog=db;Data Source=srv,1433",
+                   "SQLOLEDB with integrated security, the default port after a comma"},
+        StringCase{"SqlServerOtherPort", sqlServerString(loginAt("10.0.0.5", 14330)),
+                   "Provider=SQLOLEDB.1;Integrated Security=SSPI;Persist Security Info=False;Initial "
+                   "Catalog=db;Data Source=10.0.0.5,14330",
+                   "SQL Server clients write a port as \"server,port\""},
+        StringCase{"SqlServerNamedInstance", sqlServerString(loginAt("srv\\SQLEXPRESS", 14330)),
+                   "Provider=SQLOLEDB.1;Integrated Security=SSPI;Persist Security Info=False;Initial "
+                   "Catalog=db;Data Source=srv\\SQLEXPRESS",
+                   "a named instance's port comes from the server's browser service"},
         StringCase{"SqlServerUser", sqlServerString(userLogin(true)),
                    "Provider=SQLOLEDB.1;Password=gizli;Persist Security Info=true;User ID=sa;Initial "
-                   "Catalog=db;Data Source=srv",
+                   "Catalog=db;Data Source=srv,1433",
                    "SQLOLEDB with a kept password"},
         StringCase{"SqlServerUserPasswordNotKept", sqlServerString(userLogin(false)),
-                   "Provider=SQLOLEDB.1;Persist Security Info=False;User ID=sa;Initial Catalog=db;Data Source=srv",
+                   "Provider=SQLOLEDB.1;Persist Security Info=False;User ID=sa;Initial Catalog=db;Data Source=srv,1433",
                    "SQLOLEDB without a kept password"},
         StringCase{"Paradox7", folderString(QStringLiteral("/p"), QStringLiteral("Paradox 7.x")),
                    "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/p/;Extended Properties=Paradox 7.x;Persist "

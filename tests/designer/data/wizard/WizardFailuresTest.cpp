@@ -8,9 +8,12 @@
 #include "data/support/NoSecretService.h"
 #include "data/support/PostgresServer.h"
 #include "designer/data/wizard/FilePages.h"
+#include "designer/data/wizard/FolderPages.h"
 #include "designer/data/wizard/ServerPages.h"
 #include "designer/data/wizard/WizardTexts.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
@@ -90,6 +93,25 @@ TEST(WizardFailures, UnreachableServerShowsTheDriverMessageAndStoresNothing)
     EXPECT_EQ(session.paper().ConString, SampleSource);
 }
 
+TEST(WizardFailures, UnreachableSqlServerShowsTheDriverMessageAndStoresNothing)
+{
+    DesignerSession session;
+    const WizardRun run = runWizard(&session.window, session.paper(), [&](Tyeni_database& w) {
+        choose(w, "Microsoft SQL Server");
+        auto* page = w.page<wizard::SqlServerPage>(QStringLiteral("SqlServer"));
+        EXPECT_EQ(page->portBox()->value(), 1433);
+        QTest::keyClicks(page->serverBox(), QStringLiteral("127.0.0.1"));
+        page->portBox()->setValue(ClosedPort);
+        QTest::keyClicks(page->databaseBox(), QStringLiteral("stok"));
+        click(buttonOf(page, QStringLiteral("Getir")));
+    });
+    EXPECT_FALSE(run.finished);
+    ASSERT_EQ(run.messages.size(), 1);
+    EXPECT_TRUE(run.messages[0].startsWith(text(wizard::ConnectFailedMessage)));
+    EXPECT_TRUE(run.messages[0].contains(QStringLiteral("FreeTDS"))) << run.messages[0].toStdString();
+    EXPECT_EQ(session.paper().ConString, SampleSource);
+}
+
 TEST(WizardFailures, WrongPasswordFailsTheRightOneGoesToTheCredentialStoreNotTheDesign)
 {
     const test::ConfigHome config;
@@ -140,17 +162,30 @@ TEST(WizardFailures, SqlServerAsksForServerThenDatabase)
     EXPECT_EQ(run.messages, QStringList({text(wizard::NoServerMessage), text(wizard::NoDatabaseMessage)}));
 }
 
-TEST(WizardFailures, ParadoxSaysItCannotBeReadAndOffersTheTextRoute)
+TEST(WizardFailures, UnreadableParadoxTableShowsTheReaderMessageAndOffersTheTextRoute)
 {
     DesignerSession session;
+    const QString folder = session.shell.dir.filePath(QStringLiteral("paradox"));
+    QDir().mkpath(folder);
+    QFile broken(QDir(folder).filePath(QStringLiteral("BOZUK.DB")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write(QByteArray(100, '\x7f'));
+    broken.close();
     QString shown;
     const WizardRun run = runWizard(&session.window, session.paper(), [&](Tyeni_database& w) {
         choose(w, "Paradox");
-        click(buttonOf(w.currentPage(), QStringLiteral("Yazı Dosyası ile Bağlan")));
+        auto* page = w.page<wizard::ParadoxPage>(QStringLiteral("Paradox"));
+        page->folderBox()->setText(folder);
+        click(buttonOf(page, QStringLiteral("Ver")));
+        click(buttonOf(page, QStringLiteral("Yazı Dosyası ile Bağlan")));
         shown = w.currentPage()->objectName();
     });
     EXPECT_EQ(shown, QStringLiteral("Yazi1"));
     EXPECT_FALSE(run.finished);
+    ASSERT_EQ(run.messages.size(), 1);
+    EXPECT_TRUE(run.messages[0].startsWith(text(wizard::ConnectFailedMessage) + QStringLiteral("BOZUK: Paradox")))
+        << run.messages[0].toStdString();
+    EXPECT_EQ(session.paper().ConString, SampleSource);
 }
 
 TEST(WizardFailures, ReconnectThenCancelStoresNothing)

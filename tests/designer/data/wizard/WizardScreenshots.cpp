@@ -3,6 +3,7 @@
 // shown connected to the sample rows. Usage: wizard_screenshots OUTPUT_FOLDER
 
 #include "data/support/DbaseFile.h"
+#include "data/support/ParadoxFile.h"
 #include "data/support/SampleData.h"
 #include "designer/data/wizard/ConnectionWizard.h"
 #include "designer/data/wizard/FilePages.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv)
     test::writeSqlite(sqlite);
     test::writeCsv(csv);
     test::writeDbase(data.filePath(QStringLiteral("URUNLER.dbf")));
+    test::writeParadox(data.filePath(QStringLiteral("URUNLER.DB")));
 
     PaperOptions paper;
     Tyeni_database w(paper);
@@ -72,7 +74,10 @@ int main(int argc, char** argv)
     shootChoice(w, out, QStringLiteral("Microsoft SQL Server"), QStringLiteral("SqlServer"));
     shootChoice(w, out, QStringLiteral("Genel OLE DB Sağlayıcısı"), QStringLiteral("Oledb"));
     shootChoice(w, out, QStringLiteral("ODBC Veri Kaynağı"), QStringLiteral("Access2"));
-    shootChoice(w, out, QStringLiteral("Paradox"), QStringLiteral("Paradox"));
+    shootChoice(w, out, QStringLiteral("Paradox"), QStringLiteral("Paradox"), [&](QWidget* page) {
+        static_cast<ParadoxPage*>(page)->folderBox()->setText(data.path());
+        clickNamed(page, QStringLiteral("Ver"));
+    });
     shootChoice(w, out, QStringLiteral("PostgreSQL"), QStringLiteral("PostgreSQL"));
     shootChoice(w, out, QStringLiteral("Dbase"), QStringLiteral("Dbase"), [&](QWidget* page) {
         static_cast<DbasePage*>(page)->folderBox()->setText(data.path());

@@ -6,6 +6,7 @@
 
 #include "ConfigHome.h"
 #include "data/support/DbaseFile.h"
+#include "data/support/ParadoxFile.h"
 #include "data/support/PostgresServer.h"
 #include "data/support/SampleData.h"
 #include "data/support/XlsxFile.h"
@@ -99,6 +100,14 @@ void fillDbase(Tyeni_database& w, const QString& folder)
     click(buttonOf(page, QStringLiteral("Ver")));
 }
 
+void fillParadox(Tyeni_database& w, const QString& folder)
+{
+    choose(w, "Paradox");
+    auto* page = w.page<wizard::ParadoxPage>(QStringLiteral("Paradox"));
+    page->folderBox()->setText(folder); // as "Dizin Seç" leaves it
+    click(buttonOf(page, QStringLiteral("Ver")));
+}
+
 void fillOdbc(Tyeni_database& w, const QString& dsn)
 {
     choose(w, "ODBC Veri Kaynağı");
@@ -179,6 +188,12 @@ INSTANTIATE_TEST_SUITE_P(Wizard, WizardSources,
                                                           return folder;
                                                       },
                                                       fillDbase, "URUNLER", "DBASE III"},
+                                           SourceCase{"Paradox",
+                                                      [](const QString& folder) {
+                                                          test::writeParadox(inFolder(folder, "URUNLER.DB"));
+                                                          return folder;
+                                                      },
+                                                      fillParadox, "URUNLER", "Paradox 5.x"},
                                            SourceCase{"OdbcDsn",
                                                       [](const QString& folder) {
                                                           test::writeOdbcDsn(inFolder(folder, "odbc.ini"),
