@@ -1,5 +1,7 @@
 #include "designer/properties/PropertyDialogs.h"
 
+#include "designer/barcode/LinearBarcodeProperties.h"
+#include "designer/barcode/NewBarcodeProperties.h"
 #include "designer/properties/CurvedTextProperties.h"
 #include "designer/properties/GeneralProperties.h"
 #include "designer/properties/PropertyDialogPlacement.h"
@@ -31,6 +33,8 @@ std::unique_ptr<PropertyDialog> makePropertyDialog(DialogKind kind, const Source
     case DialogKind::Symbol: return std::make_unique<SymbolProperties>(parent);
     case DialogKind::Picture: return std::make_unique<PictureProperties>(parent);
     case DialogKind::RichText: return std::make_unique<richtext::TForm5>(parent);
+    case DialogKind::NewBarcode: return std::make_unique<dialogs::NewBarcodeProperties>(hooks, parent);
+    case DialogKind::Barcode1D: return std::make_unique<dialogs::LinearBarcodeProperties>(hooks, parent);
     default: return nullptr;
     }
 }
