@@ -23,19 +23,6 @@ namespace kalvora::dialogs {
 
 using namespace properties;
 
-namespace {
-
-QWidget* page(QWidget* content)
-{
-    auto* widget = new QWidget;
-    auto* layout = new QVBoxLayout(widget);
-    content->setParent(widget);
-    layout->addWidget(content);
-    return widget;
-}
-
-} // namespace
-
 LinearBarcodeDialog::LinearBarcodeDialog(const QString& className, const QString& caption, const SourceHooks& hooks,
                                          QWidget* parent)
     : PropertyDialog(className, caption, parent)
@@ -48,12 +35,10 @@ LinearBarcodeDialog::LinearBarcodeDialog(const QString& className, const QString
     m_position = new PositionGroup(this);
     m_font = new FontGroup(this, FontParts{false, false, false});
     m_source = new SourceGroup(this, hooks, false);
-    m_fontPage = page(m_font);
-    m_sourcePage = page(m_source);
     tabs()->addTab(barcodePage, QStringLiteral(" Barkod "));
-    tabs()->addTab(page(m_position), QStringLiteral("Pozisyon "));
-    tabs()->addTab(m_fontPage, QStringLiteral("Yazı Tipi "));
-    tabs()->addTab(m_sourcePage, QStringLiteral(" Kaynak "));
+    addPage(m_position, QStringLiteral("Pozisyon "));
+    m_fontPage = addPage(m_font, QStringLiteral("Yazı Tipi "));
+    m_sourcePage = addPage(m_source, QStringLiteral(" Kaynak "));
     m_sample = new BarcodeSample(this);
     m_sample->setMinimumHeight(150);
     static_cast<QVBoxLayout*>(layout())->insertWidget(1, m_sample);

@@ -19,12 +19,6 @@ using namespace kalvora::properties::testing;
 
 namespace {
 
-struct Expected {
-    const char* block;
-    const char* property;
-    const char* value;
-};
-
 class LinearBarcodeWindowTest : public PropertyWindowFixture, public ::testing::Test {
 protected:
     // The label widened to 120 mm; the two barcodes stand right of the other blocks.
@@ -43,20 +37,6 @@ protected:
         b.setBlockName(QString::fromLatin1(name));
         b.SetBounds(90, top, 28, 14, 0, false);
         b.caption()->setBlockName(QString::fromLatin1(name) + QStringLiteral("Yazi"));
-    }
-
-    void expectSaved(const std::vector<Expected>& expected)
-    {
-        const QByteArray text = saved();
-        for (const Expected& e : expected) {
-            const QString value = savedText(text, QString::fromLatin1(e.block), e.property);
-            bool number = false;
-            const double wanted = QString::fromUtf8(e.value).toDouble(&number);
-            if (number)
-                EXPECT_NEAR(value.toDouble(), wanted, 1e-4) << e.block << "." << e.property;
-            else
-                EXPECT_EQ(value, QString::fromUtf8(e.value)) << e.block << "." << e.property;
-        }
     }
 
     // The saved design drawn at 300 dpi by Tesmar, and zxing-cpp's reading of the area (in
@@ -138,7 +118,8 @@ TEST_F(LinearBarcodeWindowTest, LinearDialogWritesEveryControlAndThePrintedSymbo
         click(d, QStringLiteral("&Tamam"));
     });
     EXPECT_EQ(opened, QStringLiteral("TBarkod_ozellik"));
-    expectSaved(joined(positionAndFont("Barkod", "BarkodYazi", "18"), {{"Barkod", "Tip", "bcCode39Standard"},
+    expectSaved(saved(),
+                joined(positionAndFont("Barkod", "BarkodYazi", "18"), {{"Barkod", "Tip", "bcCode39Standard"},
                                                                        {"Barkod", "GuvenliCizim", "False"},
                                                                        {"Barkod", "YaziGoster", "False"},
                                                                        {"Barkod", "KorumaCizgisi", "False"},
@@ -169,13 +150,13 @@ TEST_F(LinearBarcodeWindowTest, NewBarcodeDialogWritesEveryControlAndThePrintedS
         click(d, QStringLiteral("&Tamam"));
     });
     EXPECT_EQ(opened, QStringLiteral("Tyenibarkodozellik"));
-    expectSaved(joined(positionAndFont("YeniBarkod", "YeniBarkodYazi", "36"),
-                       {{"YeniBarkod", "Tipi", "tCODE93"},
-                        {"YeniBarkod", "YaziGoster", "False"},
-                        {"YeniBarkod", "Stroke.Color", "-16776961"}, // 0xFF0000FF
-                        {"YeniBarkod", "Fill.Color", "-16744448"},   // 0xFF008000
-                        {"YeniBarkod", "BarkodYazi", "KALVORA93"},
-                        {"YeniBarkod", "EkranVeriText", "KALVORA93"}}));
+    expectSaved(saved(), joined(positionAndFont("YeniBarkod", "YeniBarkodYazi", "36"),
+                                {{"YeniBarkod", "Tipi", "tCODE93"},
+                                 {"YeniBarkod", "YaziGoster", "False"},
+                                 {"YeniBarkod", "Stroke.Color", "-16776961"}, // 0xFF0000FF
+                                 {"YeniBarkod", "Fill.Color", "-16744448"},   // 0xFF008000
+                                 {"YeniBarkod", "BarkodYazi", "KALVORA93"},
+                                 {"YeniBarkod", "EkranVeriText", "KALVORA93"}}));
     EXPECT_EQ(printedValue(QRectF(90, 22, 28, 14)), "KALVORA93");
 }
 
@@ -204,10 +185,10 @@ TEST_F(LinearBarcodeWindowTest, DatabaseSourcePutsTheFieldNameIntoBarkodYazi)
         chooseText(d, QStringLiteral("Alanlar:"), QStringLiteral("FIYAT"));
         click(d, QStringLiteral("&Tamam"));
     });
-    expectSaved({{"Barkod", "DataVeri", "True"},
-                 {"Barkod", "EkranVeri", "False"},
-                 {"Barkod", "DataVeriText", "FIYAT"},
-                 {"Barkod", "BarkodYazi", "FIYAT"}});
+    expectSaved(saved(), {{"Barkod", "DataVeri", "True"},
+                          {"Barkod", "EkranVeri", "False"},
+                          {"Barkod", "DataVeriText", "FIYAT"},
+                          {"Barkod", "BarkodYazi", "FIYAT"}});
 }
 
 } // namespace
