@@ -36,7 +36,6 @@ public:
     void reject() override;
 
     QComboBox* typeBox() const { return m_type; }
-    BarcodeSample* sample() const { return m_sample; }
     properties::SourceGroup* source() const { return m_source; }
 
 protected:

@@ -5,6 +5,7 @@
 
 #include "DialogDriver.h"
 #include "LabelDocument.h"
+#include "ShellTestSupport.h"
 #include "designer/properties/PropertyDialog.h"
 #include "designer/properties/PropertyDialogs.h"
 #include "model/document/Root.h"
@@ -19,6 +20,7 @@ namespace kalvora::test {
 struct DialogOnBlock {
     explicit DialogOnBlock(std::unique_ptr<Block> owned) : document(kalvora::testing::labelDocument())
     {
+        app::testing::ensureApplication(); // a row may run alone
         document->Paper().DataKullan = true;
         document->Paper().Alanlar.lines = {QStringLiteral("URUN"), QStringLiteral("FIYAT")};
         block = owned.get();
