@@ -18,8 +18,19 @@ QString gs1ElementLine(const Gs1Element& element)
 
 Gs1Memo::Gs1Memo(QWidget* parent) : QWidget(parent)
 {
-    m_memo = new QPlainTextEdit;
-    m_memo->setAccessibleName(QStringLiteral("GS1 verisi"));
+    auto* memo = new QPlainTextEdit;
+    memo->setAccessibleName(QStringLiteral("GS1 verisi"));
+    build(memo, true);
+}
+
+Gs1Memo::Gs1Memo(QPlainTextEdit* memo, QWidget* parent) : QWidget(parent)
+{
+    build(memo, false);
+}
+
+void Gs1Memo::build(QPlainTextEdit* memo, bool ownMemo)
+{
+    m_memo = memo;
     m_elements = new QListWidget;
     m_elements->setAccessibleName(QStringLiteral("Uygulama tanımlayıcıları"));
     m_message = new QLabel;
@@ -28,13 +39,20 @@ Gs1Memo::Gs1Memo(QWidget* parent) : QWidget(parent)
     m_message->setStyleSheet(QStringLiteral("color: #c00000"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_memo, 2);
+    if (ownMemo)
+        layout->addWidget(m_memo, 2);
     layout->addWidget(m_elements, 2);
     layout->addWidget(m_message);
     connect(m_memo, &QPlainTextEdit::textChanged, this, [this] {
         recheck();
         emit textChanged();
     });
+}
+
+void Gs1Memo::setChecking(bool on)
+{
+    m_checking = on;
+    recheck();
 }
 
 QString Gs1Memo::text() const
@@ -49,7 +67,7 @@ void Gs1Memo::setText(const QString& text)
 
 void Gs1Memo::recheck()
 {
-    m_check = checkGs1(text());
+    m_check = m_checking ? checkGs1(text()) : Gs1Check{};
     m_elements->clear();
     for (const Gs1Element& element : m_check.elements)
         m_elements->addItem(gs1ElementLine(element));

@@ -17,6 +17,12 @@ class Gs1Memo : public QWidget {
     Q_OBJECT
 public:
     explicit Gs1Memo(QWidget* parent = nullptr);
+    // Checks a memo that stands elsewhere (a dialog's source memo): only the list and the
+    // message are laid out here.
+    Gs1Memo(QPlainTextEdit* memo, QWidget* parent);
+
+    // Off: nothing is checked, listed or underlined (the memo holds no element string now).
+    void setChecking(bool on);
 
     QString text() const;
     void setText(const QString& text);
@@ -30,10 +36,12 @@ signals:
     void textChanged();
 
 private:
+    void build(QPlainTextEdit* memo, bool ownMemo);
     void recheck();
     void underline(int position, int length);
 
     Gs1Check m_check;
+    bool m_checking = true;
     QPlainTextEdit* m_memo = nullptr;
     QListWidget* m_elements = nullptr;
     QLabel* m_message = nullptr;

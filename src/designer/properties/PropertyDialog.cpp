@@ -21,6 +21,16 @@ PropertyDialog::PropertyDialog(const QString& className, const QString& caption,
     layout->addWidget(app::tamamVazgecButtons(*this, app::ButtonKeys::Underlined));
 }
 
+QWidget* PropertyDialog::addPage(QWidget* content, const QString& caption)
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    content->setParent(page);
+    layout->addWidget(content);
+    m_tabs->addTab(page, caption);
+    return page;
+}
+
 void PropertyDialog::accept()
 {
     const QString message = refusal();

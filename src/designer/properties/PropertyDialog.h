@@ -32,6 +32,8 @@ public:
     void accept() override;
 
 protected:
+    // A tab captioned `caption` that holds `content`; returns the page.
+    QWidget* addPage(QWidget* content, const QString& caption);
     virtual void apply(Block& block) = 0;
     // A message when the dialog cannot apply what it shows; empty when it can.
     virtual QString refusal() const { return {}; }

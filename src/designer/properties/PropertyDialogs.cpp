@@ -4,6 +4,8 @@
 #include "designer/barcode/Gs1DataMatrixProperties.h"
 #include "designer/barcode/Pdf417Properties.h"
 #include "designer/barcode/QrCodeProperties.h"
+#include "designer/barcode/LinearBarcodeProperties.h"
+#include "designer/barcode/NewBarcodeProperties.h"
 #include "designer/properties/CurvedTextProperties.h"
 #include "designer/properties/GeneralProperties.h"
 #include "designer/properties/PropertyDialogPlacement.h"
@@ -39,6 +41,8 @@ std::unique_ptr<PropertyDialog> makePropertyDialog(DialogKind kind, const Source
     case DialogKind::Gs1DataMatrix: return std::make_unique<dialogs::Gs1DataMatrixProperties>(hooks, parent);
     case DialogKind::QrCode: return std::make_unique<dialogs::QrCodeProperties>(hooks, parent);
     case DialogKind::Pdf417: return std::make_unique<dialogs::Pdf417Properties>(hooks, parent);
+    case DialogKind::NewBarcode: return std::make_unique<dialogs::NewBarcodeProperties>(hooks, parent);
+    case DialogKind::Barcode1D: return std::make_unique<dialogs::LinearBarcodeProperties>(hooks, parent);
     default: return nullptr;
     }
 }

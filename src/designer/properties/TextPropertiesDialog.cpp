@@ -4,23 +4,7 @@
 #include "designer/properties/PropertyTexts.h"
 #include "designer/properties/SourceGroup.h"
 
-#include <QTabWidget>
-#include <QVBoxLayout>
-
 namespace kalvora::properties {
-
-namespace {
-
-QWidget* page(QWidget* content)
-{
-    auto* widget = new QWidget;
-    auto* layout = new QVBoxLayout(widget);
-    content->setParent(widget);
-    layout->addWidget(content);
-    return widget;
-}
-
-} // namespace
 
 TextPropertiesDialog::TextPropertiesDialog(const QString& className, FontParts parts, const SourceHooks& hooks,
                                            QWidget* parent)
@@ -29,11 +13,9 @@ TextPropertiesDialog::TextPropertiesDialog(const QString& className, FontParts p
     m_position = new PositionGroup(this);
     m_font = new FontGroup(this, parts);
     m_source = new SourceGroup(this, hooks, true);
-    m_positionPage = page(m_position);
-    m_fontPage = page(m_font);
-    tabs()->addTab(m_positionPage, QStringLiteral("Pozisyon "));
-    tabs()->addTab(m_fontPage, QStringLiteral("Yazı Tipi "));
-    tabs()->addTab(page(m_source), QStringLiteral(" Kaynak "));
+    m_positionPage = addPage(m_position, QStringLiteral("Pozisyon "));
+    m_fontPage = addPage(m_font, QStringLiteral("Yazı Tipi "));
+    addPage(m_source, QStringLiteral(" Kaynak "));
 }
 
 void TextPropertiesDialog::showBlock(Block& block, const PaperOptions* paper)

@@ -23,12 +23,6 @@ namespace {
 
 using Change = void (*)(QDialog&);
 
-struct Expected {
-    const char* block;
-    const char* property;
-    const char* value;
-};
-
 struct Row {
     const char* name;
     const char* block;
@@ -275,16 +269,7 @@ TEST_P(PropertyDialogTest, ConfirmedDialogWritesEveryControl)
         click(d, QStringLiteral("&Tamam"));
     });
     EXPECT_EQ(opened, QString::fromLatin1(row.dialogClass));
-    const QByteArray text = saved();
-    for (const Expected& e : row.expected) {
-        const QString value = savedText(text, QString::fromLatin1(e.block), e.property);
-        bool number = false;
-        const double expected = QString::fromUtf8(e.value).toDouble(&number);
-        if (number)
-            EXPECT_NEAR(value.toDouble(), expected, 1e-4) << e.block << "." << e.property;
-        else
-            EXPECT_EQ(value, QString::fromUtf8(e.value)) << e.block << "." << e.property;
-    }
+    expectSaved(saved(), row.expected);
 }
 
 // One undo step takes back everything the dialog wrote.

@@ -11,10 +11,18 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QDialog;
 
 namespace kalvora::properties::testing {
+
+// A property of a block as the saved design should write it; a number is compared to 1e-4.
+struct Expected {
+    const char* block;
+    const char* property;
+    const char* value;
+};
 
 // How a test opens the dialog.
 enum class Entry { DoubleClick, Toolbar, ContextMenu };
@@ -36,6 +44,7 @@ protected:
     // A property of a block in the saved text as written: words and strings as they are, numbers
     // printed; empty when it is not written.
     static QString savedText(const QByteArray& text, const QString& block, QByteArrayView property);
+    static void expectSaved(const QByteArray& text, const std::vector<Expected>& expected);
 
     app::testing::ScratchShell shell;
     app::testing::ScriptedPrompts answers;

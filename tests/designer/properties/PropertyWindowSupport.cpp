@@ -126,4 +126,17 @@ QString PropertyWindowFixture::savedText(const QByteArray& text, const QString& 
     return real ? QString::number(*real, 'g', 12) : QString();
 }
 
+void PropertyWindowFixture::expectSaved(const QByteArray& text, const std::vector<Expected>& expected)
+{
+    for (const Expected& e : expected) {
+        const QString value = savedText(text, QString::fromLatin1(e.block), e.property);
+        bool number = false;
+        const double wanted = QString::fromUtf8(e.value).toDouble(&number);
+        if (number)
+            EXPECT_NEAR(value.toDouble(), wanted, 1e-4) << e.block << "." << e.property;
+        else
+            EXPECT_EQ(value, QString::fromUtf8(e.value)) << e.block << "." << e.property;
+    }
+}
+
 } // namespace kalvora::properties::testing
