@@ -57,7 +57,6 @@ ColorButton* LinearBarcodeDialog::colorButton(const QString& caption, QWidget* p
 void LinearBarcodeDialog::showBlock(Block& block, const PaperOptions* paper)
 {
     m_block = &block;
-    m_fieldShown = block.DataVeriText;
     m_position->showBlock(block);
     m_font->showBlock(block);
     m_source->showBlock(block, paper);
@@ -97,13 +96,6 @@ void LinearBarcodeDialog::redraw()
     copy->setPaper(m_block->paper());
     apply(*copy);
     m_sample->redraw(*copy);
-}
-
-void LinearBarcodeDialog::reject()
-{
-    if (m_block)
-        m_block->DataVeriText = m_fieldShown;
-    PropertyDialog::reject();
 }
 
 QString LinearBarcodeDialog::refusal() const

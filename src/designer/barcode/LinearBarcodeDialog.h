@@ -33,7 +33,6 @@ public:
                         QWidget* parent);
 
     void showBlock(Block& block, const PaperOptions* paper) override;
-    void reject() override;
 
     QComboBox* typeBox() const { return m_type; }
     properties::SourceGroup* source() const { return m_source; }
@@ -66,7 +65,6 @@ private:
     BarcodeSample* m_sample = nullptr;
     QTimer* m_redraw = nullptr;
     Block* m_block = nullptr;
-    QString m_fieldShown; // the block's DataVeriText when the dialog showed it
     bool m_watching = false;
 };
 

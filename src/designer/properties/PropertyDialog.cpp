@@ -43,9 +43,18 @@ void PropertyDialog::accept()
 
 bool PropertyDialog::edit(Block& block, const PaperOptions* paper, const std::function<void()>& beforeWrite)
 {
+    // The field list and the format dialog write the block as they are used; "&Vazgeç" takes
+    // their changes back.
+    const QString field = block.DataVeriText;
+    const QString format = block.GFormat;
+    const auto formatKind = block.FormatSekli;
     showBlock(block, paper);
-    if (exec() != QDialog::Accepted)
+    if (exec() != QDialog::Accepted) {
+        block.DataVeriText = field;
+        block.GFormat = format;
+        block.FormatSekli = formatKind;
         return false;
+    }
     if (beforeWrite)
         beforeWrite();
     apply(block);

@@ -321,16 +321,18 @@ TEST_F(PropertyEdgeTest, PlainTextAndGalleryShapeOpenNoDialog)
     }
 }
 
-// Choosing a field acts at once: "&Vazgeç" leaves the block bound to that field name.
-TEST_F(PropertyEdgeTest, ChosenFieldStaysAfterCancel)
+// "&Vazgeç" takes back a field chosen in the list, though the list binds the block at once.
+TEST_F(PropertyEdgeTest, ChosenFieldIsTakenBackOnCancel)
 {
+    const QString bound = block(QStringLiteral("Kutu")).DataVeriText;
+    ASSERT_NE(bound, QStringLiteral("FIYAT"));
     open(QStringLiteral("Kutu"), Entry::DoubleClick, [](QDialog& d) {
         showTab(d, QStringLiteral(" Kaynak "));
         click(d, QStringLiteral("Database"));
         chooseText(d, QStringLiteral("Alanlar:"), QStringLiteral("FIYAT"));
         click(d, QStringLiteral("&Vazgeç"));
     });
-    EXPECT_EQ(block(QStringLiteral("Kutu")).DataVeriText, QStringLiteral("FIYAT"));
+    EXPECT_EQ(block(QStringLiteral("Kutu")).DataVeriText, bound);
     EXPECT_FALSE(block(QStringLiteral("Kutu")).DataVeri);
 }
 
