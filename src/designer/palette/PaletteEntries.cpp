@@ -5,6 +5,7 @@
 #include "model/document/Root.h"
 #include "model/document/TextBlock.h"
 #include "model/shapes/Arrow.h"
+#include "model/text/SymbolFont.h"
 #include "model/text/YaziYaz.h"
 #include "surface/InsertToolBlocks.h"
 
@@ -105,7 +106,8 @@ void setEntryContent(const QString& entry, Block& block)
         caption->EkranVeriText = SampleText;
         block.EkranVeriText = SampleText;
     } else if (entry == QStringLiteral("Sembol")) {
-        caption->FontFamily = QStringLiteral("Wingdings");
+        // The system's symbol font: a Wingdings here, if any, lacks most letters' symbols.
+        caption->FontFamily = SymbolFontFamily;
         block.EkranVeriText = QStringLiteral("J");
     }
 }

@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryRow{"YaziFont", Page::Presets, "Yazı", "YaziYaz", 37, 5, "caption.FontFamily", "Arial"},
         EntryRow{"AutoYazi", Page::Presets, "Auto Yazı", "StretchTextBlock", 37, 5, "Text", "Örnek Metin"},
         EntryRow{"AciliYazi", Page::Presets, "Açılı Yazı", "beziertext", 30, 15, "EkranVeriText", "Örnek Metin"},
-        EntryRow{"Sembol", Page::Presets, "Sembol", "SembolYazi", 10, 10, "FontFamily", "Wingdings"},
+        EntryRow{"Sembol", Page::Presets, "Sembol", "SembolYazi", 10, 10, "FontFamily", "Kalvora"},
         EntryRow{"SembolText", Page::Presets, "Sembol", "SembolYazi", 10, 10, "EkranVeriText", "J"},
         EntryRow{"ZenginYazi", Page::Presets, "Zengin Yazı", "ZenginYazi", 25, 10, nullptr, nullptr},
         EntryRow{"Resim", Page::Presets, "Resim", "Image", 15, 15, nullptr, nullptr},
