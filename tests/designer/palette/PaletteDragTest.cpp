@@ -154,6 +154,21 @@ TEST_F(Palettes, BranchEntriesStartNoDrag)
             EXPECT_EQ(pullEntry(*tree, tree->topLevelItem(i)), nullptr) << tree->topLevelItem(i)->text(0).toStdString();
 }
 
+TEST_F(Palettes, AnInchLabelGetsTheEntrysSizeInInches)
+{
+    window->actions().birimInc->trigger();
+    PaletteTree& presets = *window->palette().presetTree();
+    window->palette().pages()->setCurrentWidget(&presets);
+    const std::unique_ptr<QMimeData> carried = pullEntry(presets, findEntry(presets, QStringLiteral("Dikdörtgen")));
+    ASSERT_NE(carried, nullptr);
+    TBlockEditor& editor = window->view();
+    ASSERT_TRUE(dropOnEditor(editor, *carried, editor.WorldToClient(1.5, 0.8)));
+    const auto blocks = savedBlocks(designText());
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_NEAR(savedNumber(blocks[0], "Width"), 15 / 25.4, 1e-6);
+    EXPECT_NEAR(savedNumber(blocks[0], "Left"), 1.5 - 15 / 25.4 / 2, 0.01);
+}
+
 QStringList entriesOf(const QTreeWidgetItem& branch)
 {
     QStringList entries;
