@@ -169,6 +169,21 @@ TEST_F(Palettes, AnInchLabelGetsTheEntrysSizeInInches)
     EXPECT_NEAR(savedNumber(blocks[0], "Left"), 1.5 - 15 / 25.4 / 2, 0.01);
 }
 
+TEST_F(Palettes, ADragReachesAnotherDesignerWindow)
+{
+    TForm1 other(shell.environment, answers.prompts());
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    PaletteTree& barcodes = *window->palette().barcodeTree();
+    const std::unique_ptr<QMimeData> carried = pullEntry(barcodes, findEntry(barcodes, QStringLiteral("QrCode")));
+    ASSERT_NE(carried, nullptr);
+    ASSERT_TRUE(dropOnEditor(other.view(), *carried, other.view().WorldToClient(40, 20)));
+    const auto blocks = savedBlocks(fileformat::SaveToTextStream(*other.document()));
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_EQ(blocks[0].className, QByteArray("qrcode"));
+    EXPECT_TRUE(savedBlocks(designText()).empty()) << "nothing is left in the window the drag came from";
+}
+
 QStringList entriesOf(const QTreeWidgetItem& branch)
 {
     QStringList entries;
