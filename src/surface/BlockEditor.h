@@ -156,7 +156,7 @@ private:
     MouseInput mouseInput(const QMouseEvent& event, bool doubleClick) const;
     void showDragged(const QPoint& client);
     void hideDragged();
-    std::unique_ptr<Block> droppedBlock(TBlockDrag& drag, const QPoint& global);
+    std::unique_ptr<Block> droppedBlock(TBlockDrag& drag, FieldDropChoice choice);
 
     TBlockEditMode m_editMode = TBlockEditMode::bemResize;
     TBlockInsertMode m_insertMode = TBlockInsertMode::bimSelect;

@@ -32,8 +32,12 @@ std::unique_ptr<Block> placedThroughRoot(Root& root, std::unique_ptr<Block> bloc
     return root.RemoveBlock(&raw);
 }
 
+// A caption shows its own value: it takes the block's source as well as its texts.
 void copyFieldSettings(Block& to, const Block& from)
 {
+    to.DataVeri = from.DataVeri;
+    to.EkranVeri = from.EkranVeri;
+    to.Script = from.Script;
     to.EkranVeriText = from.EkranVeriText;
     to.DataVeriText = from.DataVeriText;
 }
@@ -170,13 +174,17 @@ void TBlockEditor::dropEvent(QDropEvent* event)
         return;
     }
     event->acceptProposedAction();
-    const QPoint global = mapToGlobal(event->position().toPoint());
+    const QPoint global = viewport()->mapToGlobal(event->position().toPoint());
     std::unique_ptr<TBlockDrag> drag = std::move(m_dragged);
     RequestRepaint();
-    SaveUndo();
-    std::unique_ptr<Block> block = droppedBlock(*drag, global);
-    if (!block)
+    // A field asks first, so that a cancelled drop leaves no undo step behind.
+    const FieldDropChoice choice = !drag->fromFieldList ? FieldDropChoice::Text
+                                   : OnChooseFieldDrop  ? OnChooseFieldDrop(global - QPoint(2, 2))
+                                                        : FieldDropChoice::Text;
+    if (choice == FieldDropChoice::Cancel)
         return;
+    SaveUndo();
+    std::unique_ptr<Block> block = droppedBlock(*drag, choice);
     if (auto* yazi = dynamic_cast<YaziYaz*>(block.get()); yazi && yazi->caption())
         yazi->caption()->EkranVeriText = yazi->EkranVeriText;
     Block* placed = block.get();
@@ -190,14 +198,11 @@ void TBlockEditor::dropEvent(QDropEvent* event)
     emit selectionChanged();
 }
 
-std::unique_ptr<Block> TBlockEditor::droppedBlock(TBlockDrag& drag, const QPoint& global)
+std::unique_ptr<Block> TBlockEditor::droppedBlock(TBlockDrag& drag, FieldDropChoice choice)
 {
     std::unique_ptr<Block> carried = std::move(drag.block);
     if (!drag.fromFieldList)
         return carried;
-    const FieldDropChoice choice = OnChooseFieldDrop ? OnChooseFieldDrop(global - QPoint(2, 2)) : FieldDropChoice::Text;
-    if (choice == FieldDropChoice::Cancel)
-        return nullptr;
     if (choice == FieldDropChoice::Text) {
         carried->DataVeri = true;
         carried->EkranVeri = false;

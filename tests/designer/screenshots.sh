@@ -60,6 +60,9 @@ QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$build/tests/designer/properties/property_screenshots" "$out"
 # The data dialog's four pages (and "Gözat" filtered) and the "Veritabanı" tree, empty and filled.
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$build/tests/designer/data/data_screenshots" "$out"
+# The main window with each palette page ("Barkodlar", "Hazır Nesneler", "Veritabanı") and the
+# chooser of a dropped field.
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$build/tests/designer/palette/palette_screenshots" "$out"
 # The formula builder (with "Dene" on the sample data), the format dialog, and the barcode dialogs'
 # live sample and GS1 memo in a small host window.
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \

@@ -1,7 +1,6 @@
 // The main window's data commands: "Veri Bağlantısı", "Veriler" and the "Veritabanı" tree.
 
 #include "designer/data/FieldTree.h"
-#include "designer/data/DataTexts.h"
 #include "designer/data/ShowDataDialog.h"
 #include "designer/data/wizard/ConnectionWizard.h"
 #include "designer/mainwindow/MainWindow.h"
@@ -9,21 +8,12 @@
 #include "surface/BlockEditor.h"
 
 #include <QAction>
-#include <QDockWidget>
 
 namespace kalvora::app {
 
 void TForm1::connectData()
 {
-    auto* dock = new QDockWidget(datatexts::TreeTitle, this);
-    dock->setObjectName(QStringLiteral("veritabaniDock"));
-    m_fieldTree = new FieldTree(dock);
-    dock->setWidget(m_fieldTree);
-    addDockWidget(Qt::LeftDockWidgetArea, dock);
-    // Wide enough for the longer hint entry, which a new label shows.
-    const int hintWidth =
-        m_fieldTree->fontMetrics().horizontalAdvance(datatexts::ClickToConnect) + 4 * m_fieldTree->indentation();
-    resizeDocks({dock}, {hintWidth}, Qt::Horizontal);
+    m_fieldTree = new FieldTree(this); // the palettes host it
     connect(m_actions.veriBaglantisi, &QAction::triggered, this, &TForm1::ShowDataDialog);
     connect(m_actions.veriler, &QAction::triggered, this, &TForm1::ShowDataDialog);
     connect(m_fieldTree, &FieldTree::connectRequested, this, &TForm1::ShowDataDialog);

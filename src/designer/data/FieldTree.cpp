@@ -4,9 +4,8 @@
 
 namespace kalvora::app {
 
-FieldTree::FieldTree(QWidget* parent) : QTreeWidget(parent)
+FieldTree::FieldTree(QWidget* parent) : PaletteTree(parent)
 {
-    setHeaderHidden(true);
     setAccessibleName(datatexts::TreeTitle);
     connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         if (item->parent() && item->text(0) == datatexts::ClickToConnect)

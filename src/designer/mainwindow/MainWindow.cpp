@@ -74,6 +74,7 @@ TForm1::TForm1(ShellEnvironment environment, ShellPrompts prompts, PrintCommands
     connectExport();
     connectProperties();
     connectData();
+    connectPalette();
     startAutosave();
 }
 

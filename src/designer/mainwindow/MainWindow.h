@@ -21,6 +21,8 @@ namespace kalvora::app {
 
 class Autosave;
 class FieldTree;
+class PaletteDock;
+struct DesignerSettings;
 class StyleToolbars;
 struct PictureSource;
 class TMenuGecmisi;
@@ -97,6 +99,8 @@ public:
     // The "Veritabanı" tree from the design's fields.
     void BuildFieldTree();
     FieldTree& fieldTree() const { return *m_fieldTree; }
+    // The palettes at the left: "Barkodlar", "Hazır Nesneler" and "Veritabanı".
+    PaletteDock& palette() const { return *m_palette; }
     // The connection wizard the data commands run; none until it is set.
     void setConnectionWizard(ConnectionWizard wizard) { m_connectionWizard = std::move(wizard); }
 
@@ -134,6 +138,8 @@ private:
     void connectProperties();
     QString designFolder() const;
     void connectData();
+    void connectPalette();
+    void applyPaletteSettings(const DesignerSettings& settings);
 
     ShellEnvironment m_env;
     ShellPrompts m_prompts;
@@ -149,6 +155,7 @@ private:
     QString m_systemStyle;
     bool m_activated = false;
     FieldTree* m_fieldTree = nullptr;
+    PaletteDock* m_palette = nullptr;
     ConnectionWizard m_connectionWizard;
 };
 

@@ -27,6 +27,7 @@ void TForm1::ApplySettings()
 {
     const DesignerSettings settings = readDesignerSettings(m_env.settingsFile, m_env.systemSettingsFile);
     applySettings(*m_view, settings);
+    applyPaletteSettings(settings);
     const QSignalBlocker gridQuiet(m_actions.izgara);
     const QSignalBlocker rulerQuiet(m_actions.cetvel);
     m_actions.izgara->setChecked(settings.gridVisible);

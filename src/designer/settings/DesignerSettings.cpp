@@ -157,4 +157,10 @@ void writeVisualStyle(const QString& file, const QString& style)
     out.setValue(QStringLiteral("Gorunum/Stil"), style);
 }
 
+void writePaletteWidth(const QString& file, int width)
+{
+    QSettings out(file, QSettings::IniFormat);
+    out.setValue(QStringLiteral("Nesneler/Width"), QString::number(width));
+}
+
 } // namespace kalvora::app

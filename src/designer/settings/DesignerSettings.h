@@ -39,5 +39,7 @@ DesignerSettings readDesignerSettings(const QString& userFile, const QString& sy
 void writeDesignerSettings(const QString& file, const DesignerSettings& settings);
 // Keeps the chosen visual style.
 void writeVisualStyle(const QString& file, const QString& style);
+// Keeps the palettes' width after the splitter beside them moved.
+void writePaletteWidth(const QString& file, int width);
 
 } // namespace kalvora::app

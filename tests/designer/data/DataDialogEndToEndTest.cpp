@@ -8,6 +8,7 @@
 #include "designer/data/PagedRows.h"
 #include "designer/data/SortPage.h"
 #include "designer/mainwindow/MainWindow.h"
+#include "designer/palette/PaletteDock.h"
 #include "model/document/BlockDocument.h"
 #include "data/SourceConnection.h"
 #include "model/fileformat/DesignFile.h"
@@ -346,6 +347,7 @@ TEST(FieldTree, NewLabelShowsTheHintsAndItsClickRunsTheDataCommand)
     });
     window.show();
     FieldTree& tree = window.fieldTree();
+    window.palette().pages()->setCurrentWidget(&tree); // its page of the palettes
     QTreeWidgetItem* hint = tree.topLevelItem(0)->child(1);
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(hint).center());
     EXPECT_EQ(wizardRuns, 1) << "a new label has no source that opens: the wizard";

@@ -128,6 +128,7 @@ TEST_F(EditorDrop, ACancelledChoiceOrAForeignDragAddsNothing)
     foreign.setText(QStringLiteral("Rect"));
     EXPECT_FALSE(dropMime(foreign, {40, 20}));
     EXPECT_EQ(editor->document()->root().childCount(), 0);
+    EXPECT_FALSE(editor->HasUnsavedChanges()) << "no undo step that would undo nothing";
 }
 
 TEST_F(EditorDrop, FocusListenersHearOfTheDroppedBlock)

@@ -4,9 +4,11 @@
 #include "ScreenshotFile.h"
 #include "designer/data/BrowsePage.h"
 #include "designer/data/DataDialog.h"
+#include "designer/data/FieldTree.h"
 #include "designer/data/SortPage.h"
 #include "designer/mainwindow/MainWindow.h"
 #include "designer/mainwindow/StartupSettings.h"
+#include "designer/palette/PaletteDock.h"
 #include "model/document/BlockDocument.h"
 
 #include "DataTestSupport.h"
@@ -36,6 +38,7 @@ int main(int argc, char** argv)
     writeStartScreenVisible(env.settingsFile, false);
 
     TForm1 window(env);
+    window.palette().pages()->setCurrentWidget(&window.fieldTree());
     saveScreenshot(window, out, QStringLiteral("veritabani-agaci-bos.png"));
     window.openFromCommandLine(design);
 
