@@ -5,6 +5,7 @@
 #include "model/document/LabelImage.h"
 #include "model/document/PaperOptions.h"
 #include "model/document/UnitType.h"
+#include "model/fileformat/BlockStream.h"
 
 #include <QPainter>
 
@@ -43,6 +44,14 @@ BlockSample drawBlockSample(Block& block)
         block.Paint(painter);
     });
     return sample;
+}
+
+std::unique_ptr<Block> sampleCopyOf(const Block& block)
+{
+    std::unique_ptr<Block> copy = fileformat::readBlockStream(fileformat::writeBlockStream(block));
+    if (copy)
+        copy->setPaper(block.paper());
+    return copy;
 }
 
 } // namespace kalvora::dialogs

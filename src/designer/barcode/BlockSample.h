@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+#include <memory>
+
 namespace kalvora {
 class Block;
 }
@@ -18,5 +20,10 @@ struct BlockSample {
 };
 
 BlockSample drawBlockSample(Block& block);
+
+// A copy of the block, its children included, drawing with the block's paper but in no document:
+// what a dialog writes its controls into to show them before the block itself changes. Null
+// when the block's stream cannot be read back.
+std::unique_ptr<Block> sampleCopyOf(const Block& block);
 
 } // namespace kalvora::dialogs

@@ -1,12 +1,12 @@
 #include "designer/barcode/LinearBarcodeDialog.h"
 
 #include "designer/barcode/BarcodeSample.h"
+#include "designer/barcode/BlockSample.h"
 #include "designer/properties/FontGroup.h"
 #include "designer/properties/PositionGroup.h"
 #include "designer/properties/PropertyTexts.h"
 #include "designer/properties/SourceGroup.h"
 #include "model/document/Block.h"
-#include "model/fileformat/BlockStream.h"
 #include "surface/pickers/ColorButton.h"
 
 #include <QAbstractButton>
@@ -92,8 +92,9 @@ void LinearBarcodeDialog::redraw()
     controlsChanged();
     if (!m_block)
         return;
-    const std::unique_ptr<Block> copy = fileformat::readBlockStream(fileformat::writeBlockStream(*m_block));
-    copy->setPaper(m_block->paper());
+    const std::unique_ptr<Block> copy = sampleCopyOf(*m_block);
+    if (!copy)
+        return;
     apply(*copy);
     m_sample->redraw(*copy);
 }

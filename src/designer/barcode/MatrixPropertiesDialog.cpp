@@ -1,6 +1,7 @@
 #include "designer/barcode/MatrixPropertiesDialog.h"
 
 #include "designer/barcode/BarcodeSample.h"
+#include "designer/barcode/BlockSample.h"
 #include "designer/properties/PositionGroup.h"
 #include "designer/properties/SourceGroup.h"
 #include "model/document/Block.h"
@@ -104,11 +105,7 @@ void MatrixPropertiesDialog::showBlock(Block& block, const PaperOptions* paper)
     if (m_backColor)
         m_backColor->setColor(buttonColorOf(block.Fill.Color));
     showSettings(block);
-    m_sampleBlock = block.CreateBlock();
-    if (m_sampleBlock) {
-        m_sampleBlock->AssignBlock(block);
-        m_sampleBlock->setPaper(block.paper());
-    }
+    m_sampleBlock = sampleCopyOf(block);
     m_showing = false;
     redrawSample();
 }
