@@ -66,7 +66,7 @@ TEST_F(PictureDialogTest, ChosenFileIsEmbedded)
     EXPECT_EQ(image().picture().image().size(), QSize(8, 6));
 }
 
-// Only byte fields are offered; one whose bytes are no picture is bound at once and reported.
+// Only byte fields are offered; one whose bytes are no picture is reported, and bound when confirmed.
 TEST_F(PictureDialogTest, FieldWithoutPictureIsReported)
 {
     useDataSource();
@@ -82,7 +82,7 @@ TEST_F(PictureDialogTest, FieldWithoutPictureIsReported)
             ASSERT_NE(box, nullptr);
             message = box->text();
             box->accept();
-            click(d, QStringLiteral("&Vazgeç"));
+            click(d, QStringLiteral("&Tamam"));
         });
         chooseText(d, QStringLiteral("Alanlar:"), QStringLiteral("BOZUK"));
     });
