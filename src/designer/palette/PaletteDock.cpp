@@ -63,9 +63,14 @@ PaletteDock::PaletteDock(TBlockEditor& editor, FieldTree& fields, QMainWindow& w
     setFeatures(QDockWidget::NoDockWidgetFeatures);
     setTitleBarWidget(new QWidget(this));
     m_pages = new QTabWidget(this);
+    // All three page tabs stay in sight at the default width, their captions shortened if need be.
+    m_pages->setUsesScrollButtons(false);
+    m_pages->setElideMode(Qt::ElideRight);
     m_barcodes = fixedTree(QStringLiteral("Barkodlar"), false);
     m_presets = fixedTree(QStringLiteral("Hazır Nesneler"), true);
     m_pages->addTab(&fields, datatexts::TreeTitle);
+    for (int page = 0; page < m_pages->count(); ++page)
+        m_pages->setTabToolTip(page, m_pages->tabText(page));
     setWidget(m_pages);
     connectDrags(fields);
     window.addDockWidget(Qt::LeftDockWidgetArea, this);
