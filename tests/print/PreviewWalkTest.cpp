@@ -17,7 +17,9 @@ TEST(PreviewWalk, PagesAndStatusOfThirteenLabels)
     auto document = test::makeDocument({}, &seen);
     document->Paper().EtiketSayisi = 13;
     RunProgress last;
-    const auto pages = PreviewLabels(*document, nullptr, {[&](const RunProgress& p) { last = p; }, {}});
+    RunHooks hooks;
+    hooks.progress = [&](const RunProgress& p) { last = p; };
+    const auto pages = PreviewLabels(*document, nullptr, hooks);
     EXPECT_EQ(pages.size(), 2u);
     EXPECT_EQ(seen.size(), 13u);
     EXPECT_EQ(last.labelNo, 13);
@@ -33,7 +35,9 @@ TEST(PreviewWalk, ExactPitch)
     auto document = test::makeDocument({1, 3, 63.4, 30, 2.4, 7.2}, nullptr);
     document->Paper().EtiketSayisi = 3;
     std::vector<double> columns;
-    PreviewLabels(*document, nullptr, {[&](const RunProgress& p) { columns.push_back(p.origin.x()); }, {}});
+    RunHooks hooks;
+    hooks.progress = [&](const RunProgress& p) { columns.push_back(p.origin.x()); };
+    PreviewLabels(*document, nullptr, hooks);
     ASSERT_EQ(columns.size(), 3u);
     EXPECT_NEAR(columns[1], 73.0, 1e-9) << "pitch 65.8 (the print run: 72.2)";
     EXPECT_NEAR(columns[2], 138.8, 1e-9);
@@ -69,8 +73,9 @@ TEST(PreviewWalk, CancelAfterTheFifthLabel)
     auto document = test::makeDocument({}, nullptr);
     document->Paper().EtiketSayisi = 100;
     int labels = 0;
-    const auto pages =
-        PreviewLabels(*document, nullptr, {[&](const RunProgress&) { ++labels; }, {}}, [&] { return labels == 5; });
+    RunHooks hooks;
+    hooks.progress = [&](const RunProgress&) { ++labels; };
+    const auto pages = PreviewLabels(*document, nullptr, hooks, [&] { return labels == 5; });
     EXPECT_EQ(labels, 5);
     EXPECT_EQ(pages.size(), 1u);
 }

@@ -230,7 +230,9 @@ TEST(PrintRun, StartsAtTheFirstRecordAfterAPreview)
     data.commandText = QStringLiteral("SELECT * FROM URUNLER");
     ASSERT_TRUE(data.open(nullptr));
     int labels = 0;
-    PreviewLabels(*document, &data, {[&](const RunProgress&) { ++labels; }, {}}, [&] { return labels == 2; });
+    RunHooks hooks;
+    hooks.progress = [&](const RunProgress&) { ++labels; };
+    PreviewLabels(*document, &data, hooks, [&] { return labels == 2; });
     printToPdf(*document, pdfIn(dir), &data);
     EXPECT_EQ(seen, (std::vector<QString>{"A1", "B2", "A1", "B2", "C3"}));
 

@@ -234,7 +234,7 @@ TEST_F(EditorInsertTool, APressOnABlockSelectsItAndCreatesNothing)
 
 TEST_F(EditorInsertTool, ABlockPressedWhileAPolygonIsUnderWayIsDraggedAndThePolygonGoesOn)
 {
-    Rect& a = add<Rect>("A", 40, 10, 10, 10);
+    add<Rect>("A", 40, 10, 10, 10);
     editor->setBlockInsertMode(Tool::bimInsertPolygon);
     clickAt({10, 10});
     drag({45, 15}, {55, 25}, 2);

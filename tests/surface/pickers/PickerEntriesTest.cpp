@@ -22,8 +22,9 @@ TEST_P(AlphaEntries, ByteOfEntryAndBack)
 {
     const AlphaRow& row = GetParam();
     EXPECT_EQ(alphaOfEntry(row.entry), row.byte) << row.source;
-    if (row.entry >= 0)
+    if (row.entry >= 0) {
         EXPECT_EQ(alphaEntryOf(std::uint8_t(row.byte)), row.entry) << row.source;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Opacity, AlphaEntries,
