@@ -3,6 +3,7 @@
 // text, Escape or a click elsewhere nothing.
 
 #include "PaletteTestSupport.h"
+#include "PaletteWindow.h"
 #include "SavedBlocks.h"
 #include "designer/data/FieldTree.h"
 #include "designer/mainwindow/MainWindow.h"
@@ -59,26 +60,16 @@ void answer(Tsecimformu& chooser, Answer how, ChooserSeen& seen)
     }
 }
 
-class FieldDrop : public ::testing::TestWithParam<FieldRow> {
+class FieldDrop : public PaletteWindow, public ::testing::WithParamInterface<FieldRow> {
 protected:
-    ScratchShell shell;
-    ScriptedPrompts answers;
-    std::unique_ptr<TForm1> window = std::make_unique<TForm1>(shell.environment, answers.prompts());
-
     void SetUp() override
     {
         window->document()->Paper().Alanlar.lines = QStringList{QStringLiteral("KOD"), QStringLiteral("AD")};
         window->BuildFieldTree();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        PaletteWindow::SetUp();
         window->palette().pages()->setCurrentWidget(&window->fieldTree());
     }
-    QTreeWidgetItem* entry(const QString& text) const
-    {
-        const auto found = window->fieldTree().findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-        return found.isEmpty() ? nullptr : found.first();
-    }
-    QByteArray designText() const { return fileformat::SaveToTextStream(*window->document()); }
+    QTreeWidgetItem* entry(const QString& text) const { return findEntry(window->fieldTree(), text); }
 };
 
 TEST_P(FieldDrop, TheChoiceMakesTheBoundBlock)

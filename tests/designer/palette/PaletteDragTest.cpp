@@ -3,6 +3,7 @@
 // under the drop point, and "Geri Al" takes it away again.
 
 #include "PaletteTestSupport.h"
+#include "PaletteWindow.h"
 #include "SavedBlocks.h"
 #include "mainwindow/ShellTestSupport.h"
 #include "designer/data/FieldTree.h"
@@ -38,26 +39,6 @@ struct EntryRow {
     double height;
     const char* property; // a default the entry sets; on the caption when it starts with "caption."
     const char* value;
-};
-
-QTreeWidgetItem* findEntry(QTreeWidget& tree, const QString& text)
-{
-    const QList<QTreeWidgetItem*> found = tree.findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-    return found.isEmpty() ? nullptr : found.first();
-}
-
-class PaletteWindow : public ::testing::Test {
-protected:
-    ScratchShell shell;
-    ScriptedPrompts answers;
-    std::unique_ptr<TForm1> window = std::make_unique<TForm1>(shell.environment, answers.prompts());
-
-    void SetUp() override
-    {
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
-    QByteArray designText() const { return fileformat::SaveToTextStream(*window->document()); }
 };
 
 class PaletteDrag : public PaletteWindow, public ::testing::WithParamInterface<EntryRow> {};

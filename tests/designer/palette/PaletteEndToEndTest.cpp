@@ -50,9 +50,9 @@ ConnectionWizard productsWizard(const QString& database)
 void dropField(TForm1& window, const QString& field, QPointF page, bool asBarcode)
 {
     FieldTree& tree = window.fieldTree();
-    const auto found = tree.findItems(field, Qt::MatchExactly | Qt::MatchRecursive);
-    ASSERT_FALSE(found.isEmpty()) << field.toStdString();
-    const std::unique_ptr<QMimeData> carried = pullEntry(tree, found.first());
+    QTreeWidgetItem* item = findEntry(tree, field);
+    ASSERT_NE(item, nullptr) << field.toStdString();
+    const std::unique_ptr<QMimeData> carried = pullEntry(tree, item);
     ASSERT_NE(carried, nullptr);
     whenModal<Tsecimformu>([asBarcode](Tsecimformu& chooser) {
         QTest::mouseClick(asBarcode ? chooser.barcodeHeader() : chooser.textHeader(), Qt::LeftButton);

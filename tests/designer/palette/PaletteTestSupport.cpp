@@ -11,6 +11,12 @@
 
 namespace kalvora::app::testing {
 
+QTreeWidgetItem* findEntry(QTreeWidget& tree, const QString& text)
+{
+    const QList<QTreeWidgetItem*> found = tree.findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
 namespace {
 
 void moveHeld(QWidget* target, QPoint at)

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QMimeData;
+class QString;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -15,6 +16,9 @@ class TBlockEditor;
 } // namespace kalvora
 
 namespace kalvora::app::testing {
+
+// The entry of `tree` that reads `text`, at any depth; null when there is none.
+QTreeWidgetItem* findEntry(QTreeWidget& tree, const QString& text);
 
 // Presses `item` and pulls it sideways as a person would, so the tree's own drag code runs. On a
 // display without drag and drop (offscreen) Qt's drag returns at once and leaves its QDrag
